@@ -1,0 +1,104 @@
+// The engine application: owns the services and the objects, and runs the frame loop.
+// One App exists per run (App::Current()); tests make their own with a headless backend.
+//
+// A frame: poll backend events (focus, touches, quit) -> advance Time (delta capped,
+// scaled) -> deliver touches -> dispatch HTTP completions -> Update every component
+// (skipped while in the background) -> render hook -> present.
+// Run() sleeps in the backend while nothing asked for frames (RequestFrame) and no
+// wake-up is due (WakeAfter), instead of spinning.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Backend.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/Http.h"
+#include "engine/Input.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+struct AppConfig {
+  std::string assetRoot;            // folder holding cfg/, UI/, ...
+  std::string dataPath;             // saves, logs; created when missing
+  std::string prefsFile = "prefs.sqlite";  // under dataPath; ":memory:" for none
+  unsigned seed = 0;                // 0 = from the clock
+  double idleWakeSeconds = 0.5;     // longest sleep while idle
+};
+
+class App {
+public:
+  App(AppConfig config, std::unique_ptr<Backend> backend, std::unique_ptr<Device> device);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  static App& Current();   // asserts that an App exists
+  static bool Exists();
+
+  GameObject& CreateObject(const std::string& name);
+  GameObject* FindObject(const std::string& name) const;
+  // Queued engine message to a named object, delivered at the start of the next frame.
+  void SendMessage(const std::string& object, const std::string& method, const std::string& argument);
+
+  // Runs until Quit() or the window closes; maxFrames > 0 stops after that many frames.
+  void Run(long maxFrames = 0);
+  // One frame now (the headless backend advances its clock by its step first).
+  void Frame();
+  void Quit();
+  bool QuitRequested() const { return quit_; }
+
+  // Animation in progress: do not sleep before the next frame.
+  void RequestFrame() { frameRequested_ = true; }
+  // Make sure a frame runs within `seconds` (a timer due, a pending flush).
+  void WakeAfter(double seconds);
+  bool HasFocus() const { return focus_; }
+
+  // Hooks for the layers above (the renderer, the automation runner).
+  void SetRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
+  void AddPreUpdateHook(std::function<void()> hook) { preUpdateHooks_.push_back(std::move(hook)); }
+
+  Time& time() { return time_; }
+  Input& input() { return input_; }
+  Prefs& prefs() { return *prefs_; }
+  Resources& resources() { return resources_; }
+  Random& random() { return random_; }
+  HttpClient& http() { return *http_; }
+  Device& device() { return *device_; }
+  Backend& backend() { return *backend_; }
+  const AppConfig& config() const { return config_; }
+
+private:
+  void HandleEvent(const BackendEvent& e);
+  void SetFocus(bool focus);
+
+  AppConfig config_;
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<Device> device_;
+  Time time_;
+  Input input_;
+  std::unique_ptr<Prefs> prefs_;
+  Resources resources_;
+  Random random_;
+  std::unique_ptr<HttpClient> http_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  struct PendingMessage { std::string object, method, argument; };
+  std::vector<PendingMessage> messages_;
+  std::function<void()> renderHook_;
+  std::vector<std::function<void()>> preUpdateHooks_;
+  std::vector<BackendEvent> events_;
+  double lastFrameTime_ = 0;
+  double wakeAt_ = 0;
+  bool frameRequested_ = true;
+  bool focus_ = true;
+  bool visible_ = true;
+  bool quit_ = false;
+};
+
+}  // namespace engine
