@@ -1,0 +1,130 @@
+// 2D renderer for the UI and games: textured quads under any affine transform, tint/alpha,
+// a gray look, additive glow, nested clips, rounded gradient panels, and text through a
+// font fallback chain (Latin, CJK, Cyrillic, Vietnamese, Arabic right-to-left, colour emoji).
+// Runs on the window's SDL renderer or on an offscreen software surface (deterministic PNGs).
+// Coordinates are UI units; SetViewScale maps them to output pixels.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Resources;
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+};
+
+struct RectF {
+  float x = 0, y = 0, w = 0, h = 0;
+};
+
+// x' = a x + c y + tx;  y' = b x + d y + ty
+struct Affine {
+  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+  // (this * other): apply `other` first, then this.
+  Affine Multiply(const Affine& other) const;
+  static Affine Translate(float x, float y);
+  static Affine Scale(float sx, float sy);
+  static Affine Rotate(float degrees);  // clockwise on screen (y points down)
+  // Identity when the matrix is singular.
+  Affine Invert() const;
+  void Apply(float x, float y, float& outX, float& outY) const;
+};
+
+enum class BlendMode { Normal, Additive };
+
+struct DrawStyle {
+  Color tint;
+  float alpha = 1;
+  bool gray = false;
+  BlendMode blend = BlendMode::Normal;
+};
+
+using TextureId = int;  // 0 = none
+
+struct TextStyle {
+  float size = 24;
+  Color color;
+  bool bold = false;
+  Color outline{0, 0, 0, 0};
+  float outlineWidth = 0;
+  std::string font;  // "" = default chain
+};
+
+enum class TextAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct TextMetrics {
+  float width = 0, height = 0;
+  int lines = 0;
+};
+
+class Renderer {
+public:
+  // sdlRenderer is the SDL_Renderer* of the window (SdlBackend::NativeRenderer()).
+  // nullptr (and a log line) when it cannot be used.
+  static std::unique_ptr<Renderer> CreateForWindow(void* sdlRenderer, const Resources& resources);
+  // SDL software renderer on an RGBA surface; same input gives the same pixels.
+  static std::unique_ptr<Renderer> CreateOffscreen(int width, int height, const Resources& resources);
+
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // png/jpg under the asset root, cached by path; 0 and a log line on failure.
+  TextureId LoadTexture(const std::string& resourcePath);
+  // rgba: w*h pixels, 0xRRGGBBAA each.
+  TextureId CreateTexture(int w, int h, const std::uint32_t* rgba);
+  void UnloadTexture(TextureId id);
+  std::pair<int, int> TextureSize(TextureId id) const;  // {0,0} for unknown ids
+
+  void Begin(Color clear);
+  void End();  // presents a window; offscreen keeps the surface for SavePng
+  void SetViewScale(float pixelsPerUnit);
+  float ViewScale() const;
+
+  // src in texture pixels (w = 0: whole texture); dst in UI units, then `xf` applies.
+  void DrawImage(TextureId id, RectF src, RectF dst, const Affine& xf, const DrawStyle& style);
+  // Nine-slice: borders l/t/r/b in texture pixels keep their size (scaled to UI units 1:1).
+  void DrawImage9(TextureId id, RectF src, RectF dst, float l, float t, float r, float b,
+                  const Affine& xf, const DrawStyle& style);
+  void FillRect(RectF dst, Color fill, const Affine& xf, const DrawStyle& style);
+  // Vertical gradient from `top` to `bottom`.
+  void FillRoundRect(RectF dst, float radius, Color top, Color bottom, const Affine& xf,
+                     const DrawStyle& style);
+  void StrokeRoundRect(RectF dst, float radius, float width, Color color, const Affine& xf,
+                       const DrawStyle& style);
+  void FillCircle(float cx, float cy, float r, Color color, const Affine& xf, const DrawStyle& style);
+
+  // Clip rectangles are in output pixels; a pushed clip intersects with the current one.
+  void PushClip(RectF rectInOutputPixels);
+  void PopClip();
+
+  // Sizes in UI units. maxWidth 0 = no wrapping (only "\n" breaks lines).
+  TextMetrics MeasureText(std::string_view utf8, const TextStyle& style, float maxWidth);
+  void DrawText(std::string_view utf8, const TextStyle& style, RectF box, TextAlign align,
+                VAlign valign, bool wrap, const Affine& xf, const DrawStyle& style2);
+  // Code points of `utf8` that no font of the chain provides (diagnostics, tests).
+  std::vector<char32_t> MissingGlyphs(std::string_view utf8, const std::string& font = "");
+
+  // What was drawn since Begin, read back and written as PNG.
+  bool SavePng(const std::string& path);
+  // Pixel read-back at output pixel (x, y), 0xRRGGBBAA; 0 when outside.
+  std::uint32_t ReadPixel(int x, int y);
+  int Width() const;
+  int Height() const;
+
+  struct Impl;
+
+private:
+  explicit Renderer(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
