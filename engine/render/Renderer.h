@@ -107,9 +107,9 @@ public:
   void PopClip();
 
   // Sizes in UI units. maxWidth 0 = no wrapping (only "\n" breaks lines).
-  TextMetrics MeasureText(std::string_view utf8, const TextStyle& style, float maxWidth);
-  void DrawText(std::string_view utf8, const TextStyle& style, RectF box, TextAlign align,
-                VAlign valign, bool wrap, const Affine& xf, const DrawStyle& style2);
+  TextMetrics MeasureText(std::string_view utf8, const TextStyle& text, float maxWidth);
+  void DrawText(std::string_view utf8, const TextStyle& text, RectF box, TextAlign align,
+                VAlign valign, bool wrap, const Affine& xf, const DrawStyle& style);
   // Code points of `utf8` that no font of the chain provides (diagnostics, tests).
   std::vector<char32_t> MissingGlyphs(std::string_view utf8, const std::string& font = "");
 
