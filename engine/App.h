@@ -30,10 +30,13 @@ struct AppConfig {
   std::string prefsFile = "prefs.sqlite";  // under dataPath; ":memory:" for none
   unsigned seed = 0;                // 0 = from the clock
   double idleWakeSeconds = 0.5;     // longest sleep while idle
+  std::string logFile;              // under dataPath; empty = no log file
 };
 
 class App {
 public:
+  // A null backend gives a HeadlessBackend; a null device a FakeDevice (headless) or a
+  // DesktopDevice (windowed).
   App(AppConfig config, std::unique_ptr<Backend> backend, std::unique_ptr<Device> device);
   ~App();
   App(const App&) = delete;
@@ -51,6 +54,8 @@ public:
   void Run(long maxFrames = 0);
   // One frame now (the headless backend advances its clock by its step first).
   void Frame();
+  // Ends the run: at the end of the current frame (or at once outside a frame) every
+  // component gets OnApplicationQuit, then prefs are saved. Runs once.
   void Quit();
   bool QuitRequested() const { return quit_; }
 
@@ -58,7 +63,8 @@ public:
   void RequestFrame() { frameRequested_ = true; }
   // Make sure a frame runs within `seconds` (a timer due, a pending flush).
   void WakeAfter(double seconds);
-  bool HasFocus() const { return focus_; }
+  // In the foreground: focused and visible. Components are updated only then.
+  bool HasFocus() const { return focus_ && visible_; }
 
   // Hooks for the layers above (the renderer, the automation runner).
   void SetRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
@@ -76,7 +82,11 @@ public:
 
 private:
   void HandleEvent(const BackendEvent& e);
-  void SetFocus(bool focus);
+  // Applies a focus/visibility change and runs the background hooks when the state flips.
+  void SetForeground(bool focus, bool visible);
+  template <typename F> void ForEachComponent(F&& f);
+  void DeliverMessages();
+  void Shutdown();
 
   AppConfig config_;
   std::unique_ptr<Backend> backend_;
@@ -99,6 +109,8 @@ private:
   bool focus_ = true;
   bool visible_ = true;
   bool quit_ = false;
+  bool shutDown_ = false;
+  bool inFrame_ = false;
 };
 
 }  // namespace engine

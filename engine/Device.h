@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -35,22 +36,31 @@ public:
 // SDL for clipboard and screen (when the SDL backend runs).
 class DesktopDevice : public Device {
 public:
+  // Creates the data folder when missing.
   explicit DesktopDevice(std::string dataPath);
+  // Engine language name of a POSIX locale ("zh_TW.UTF-8" -> "ChineseTraditional").
+  static std::string LanguageFromLocale(const std::string& locale);
   ScreenMetrics Screen() const override;
   std::string Model() const override;
   std::string OperatingSystem() const override;
+  // From $LANGUAGE, $LC_ALL, $LC_MESSAGES, $LANG: the first one set.
   std::string SystemLanguage() const override;
   const std::string& DataPath() const override { return dataPath_; }
+  // http, https and mailto only; started without a shell.
   bool OpenURL(const std::string& url) override;
   void SetClipboard(const std::string& text) override;
   std::string GetClipboard() const override;
+  // -1 when the data folder's file system cannot be asked.
   std::int64_t FreeDiskBytes() const override;
   void SetBrightness(float value01) override { brightness_ = value01; }
   float GetBrightness() const override { return brightness_; }
   void SetScreen(const ScreenMetrics& m) { screen_ = m; }
+  // The program OpenURL starts (tests point it at a harmless one).
+  void SetUrlOpener(std::string program) { urlOpener_ = std::move(program); }
 
 private:
   std::string dataPath_;
+  std::string urlOpener_ = "xdg-open";
   ScreenMetrics screen_;
   float brightness_ = 1.0f;
   std::string clipboardFallback_;

@@ -26,8 +26,9 @@ public:
   void Inject(const BackendEvent& e);
 
 private:
-  int width_, height_;
-  double step_;
+  int width_ = 720;
+  int height_ = 1280;
+  double step_ = 1.0 / 60.0;
   double now_ = 0;
   std::mutex mutex_;
   std::vector<BackendEvent> injected_;
