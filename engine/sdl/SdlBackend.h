@@ -22,7 +22,7 @@ public:
   int Height() const override;
   void Present() override;
 
-  // For the render backend (issue of the toolkit): the SDL_Window* / SDL_Renderer*.
+  // For the render backend: the SDL_Window* and SDL_Renderer* behind this window.
   void* NativeWindow() const;
   void* NativeRenderer() const;
 
