@@ -10,8 +10,12 @@ function(pairlink_test name)
     set(T_LABELS unit)
   endif()
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}"
-    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  set(_env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  if(PAIRLINK_SANITIZE)
+    list(APPEND _env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
+                     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${_env}")
 endfunction()
 
 # pairlink_bench(NAME SOURCES ... LIBS ...)
