@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-noto-core fonts-noto-color-emoji
   sox xvfb xauth
+  python3 python3-pil python3-numpy
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
