@@ -1,0 +1,329 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/render/PixelOps.h"
+#include "engine/render/RendererImpl.h"
+
+namespace engine {
+
+Renderer::Impl::Impl(SDL_Renderer* r, SDL_Surface* offscreenTarget, const Resources& res)
+    : renderer(r), target(offscreenTarget), resources(res) {
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  text = std::make_unique<text::TextEngine>(renderer);
+}
+
+Renderer::Impl::~Impl() {
+  text.reset();
+  for (auto& [id, t] : textures) {
+    SDL_DestroyTexture(t.texture);
+    if (t.gray) SDL_DestroyTexture(t.gray);
+    SDL_FreeSurface(t.pixels);
+  }
+  if (target) {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+  }
+}
+
+SDL_Color Renderer::Impl::VertexColor(Color c, const DrawStyle& style) const {
+  float r = c.r * style.tint.r, g = c.g * style.tint.g, b = c.b * style.tint.b;
+  const float a = c.a * style.tint.a * style.alpha;
+  if (style.gray) r = g = b = 0.299f * r + 0.587f * g + 0.114f * b;
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return SDL_Color{byte(r), byte(g), byte(b), byte(a)};
+}
+
+void Renderer::Impl::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                            const std::vector<int>& indices, BlendMode blend) {
+  if (clipEmpty || vertices.empty()) return;
+  const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (texture) SDL_SetTextureBlendMode(texture, mode);
+  else SDL_SetRenderDrawBlendMode(renderer, mode);
+  SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+void Renderer::Impl::Quad(SDL_Texture* texture, float u0, float v0, float u1, float v1, RectF dst,
+                          const Affine& out, SDL_Color color, BlendMode blend, bool snap) {
+  if (color.a == 0 && blend == BlendMode::Normal) return;
+  float xs[4], ys[4];
+  out.Apply(dst.x, dst.y, xs[0], ys[0]);
+  out.Apply(dst.x + dst.w, dst.y, xs[1], ys[1]);
+  out.Apply(dst.x + dst.w, dst.y + dst.h, xs[2], ys[2]);
+  out.Apply(dst.x, dst.y + dst.h, xs[3], ys[3]);
+  if (snap && out.b == 0 && out.c == 0) {
+    // Axis-aligned glyph quads land on whole pixels, keeping their pixel size.
+    const float x0 = std::round(xs[0]), y0 = std::round(ys[0]);
+    const float x1 = x0 + std::round(xs[1] - xs[0]), y1 = y0 + std::round(ys[3] - ys[0]);
+    xs[0] = xs[3] = x0;
+    xs[1] = xs[2] = x1;
+    ys[0] = ys[1] = y0;
+    ys[2] = ys[3] = y1;
+  }
+  const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+  std::vector<SDL_Vertex> v(4);
+  for (int i = 0; i < 4; ++i) v[static_cast<std::size_t>(i)] = SDL_Vertex{{xs[i], ys[i]}, color, {us[i], vs[i]}};
+  Submit(texture, v, {0, 1, 2, 0, 2, 3}, blend);
+}
+
+SDL_Texture* Renderer::Impl::TextureFor(TextureEntry& entry, bool gray) {
+  if (!gray) return entry.texture;
+  if (!entry.gray && entry.pixels) {
+    SDL_Surface* g = MakeGraySurface(entry.pixels);
+    if (g) {
+      entry.gray = SDL_CreateTextureFromSurface(renderer, g);
+      SDL_FreeSurface(g);
+    }
+    if (!entry.gray) {
+      Log::Warning("render: cannot make the gray copy of " + entry.path);
+      return entry.texture;
+    }
+  }
+  return entry.gray ? entry.gray : entry.texture;
+}
+
+TextureId Renderer::Impl::Register(SDL_Surface* rgba, const std::string& path) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, rgba);
+  if (!texture) {
+    Log::Warning("render: cannot make a texture" + (path.empty() ? "" : " for " + path) + ": " + SDL_GetError());
+    SDL_FreeSurface(rgba);
+    return 0;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  const TextureId id = nextId++;
+  textures[id] = TextureEntry{texture, nullptr, rgba, rgba->w, rgba->h, path};
+  if (!path.empty()) byPath[path] = id;
+  return id;
+}
+
+void Renderer::Impl::ApplyClip() {
+  clipEmpty = false;
+  if (clips.empty()) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    return;
+  }
+  const SDL_Rect& r = clips.back();
+  if (r.w <= 0 || r.h <= 0) {
+    clipEmpty = true;
+    return;
+  }
+  SDL_RenderSetClipRect(renderer, &r);
+}
+
+// ---- Renderer ----
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::CreateForWindow(void* sdlRenderer, const Resources& resources) {
+  if (!sdlRenderer) {
+    Log::Error("render: no window renderer to draw with");
+    return nullptr;
+  }
+  auto* r = static_cast<SDL_Renderer*>(sdlRenderer);
+  return std::unique_ptr<Renderer>(new Renderer(std::make_unique<Impl>(r, nullptr, resources)));
+}
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, const Resources& resources) {
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+    Log::Error("render: offscreen size out of range: " + std::to_string(width) + "x" + std::to_string(height));
+    return nullptr;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    Log::Error(std::string("render: cannot make the offscreen surface: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  if (!r) {
+    Log::Error(std::string("render: cannot make the software renderer: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(std::make_unique<Impl>(r, surface, resources)));
+}
+
+TextureId Renderer::LoadTexture(const std::string& resourcePath) {
+  auto cached = impl_->byPath.find(resourcePath);
+  if (cached != impl_->byPath.end()) return cached->second;
+  auto file = impl_->resources.Resolve(resourcePath, {".png", ".jpg", ".jpeg"});
+  if (!file) {
+    Log::Warning("render: image not found: " + resourcePath);
+    return 0;
+  }
+  SDL_Surface* loaded = IMG_Load(file->c_str());
+  if (!loaded) {
+    Log::Warning("render: cannot decode image " + *file + ": " + IMG_GetError());
+    return 0;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    Log::Warning("render: cannot convert image " + *file + ": " + SDL_GetError());
+    return 0;
+  }
+  return impl_->Register(rgba, resourcePath);
+}
+
+TextureId Renderer::CreateTexture(int w, int h, const std::uint32_t* rgba) {
+  if (w <= 0 || h <= 0 || !rgba) {
+    Log::Warning("render: texture needs pixels and a positive size");
+    return 0;
+  }
+  SDL_Surface* packed = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(rgba), w, h, 32,
+                                                            w * 4, SDL_PIXELFORMAT_RGBA8888);
+  if (!packed) {
+    Log::Warning(std::string("render: cannot wrap texture pixels: ") + SDL_GetError());
+    return 0;
+  }
+  SDL_Surface* copy = SDL_ConvertSurfaceFormat(packed, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(packed);
+  if (!copy) return 0;
+  return impl_->Register(copy, "");
+}
+
+void Renderer::UnloadTexture(TextureId id) {
+  auto it = impl_->textures.find(id);
+  if (it == impl_->textures.end()) return;
+  SDL_DestroyTexture(it->second.texture);
+  if (it->second.gray) SDL_DestroyTexture(it->second.gray);
+  SDL_FreeSurface(it->second.pixels);
+  if (!it->second.path.empty()) impl_->byPath.erase(it->second.path);
+  impl_->textures.erase(it);
+}
+
+std::pair<int, int> Renderer::TextureSize(TextureId id) const {
+  auto it = impl_->textures.find(id);
+  if (it == impl_->textures.end()) return {0, 0};
+  return {it->second.w, it->second.h};
+}
+
+void Renderer::Begin(Color clear) {
+  impl_->clips.clear();
+  impl_->ApplyClip();
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(impl_->renderer, byte(clear.r), byte(clear.g), byte(clear.b), byte(clear.a));
+  SDL_RenderClear(impl_->renderer);
+  impl_->inFrame = true;
+}
+
+void Renderer::End() {
+  if (!impl_->target) SDL_RenderPresent(impl_->renderer);
+  else SDL_RenderFlush(impl_->renderer);
+  impl_->inFrame = false;
+}
+
+void Renderer::SetViewScale(float pixelsPerUnit) {
+  if (pixelsPerUnit > 0 && std::isfinite(pixelsPerUnit)) impl_->viewScale = pixelsPerUnit;
+}
+
+float Renderer::ViewScale() const { return impl_->viewScale; }
+
+void Renderer::PushClip(RectF r) {
+  SDL_Rect rect{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), 0, 0};
+  rect.w = std::max(0, static_cast<int>(std::ceil(r.x + r.w)) - rect.x);
+  rect.h = std::max(0, static_cast<int>(std::ceil(r.y + r.h)) - rect.y);
+  if (!impl_->clips.empty()) {
+    SDL_Rect both{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&impl_->clips.back(), &rect, &both)) both = SDL_Rect{0, 0, 0, 0};
+    rect = both;
+  }
+  impl_->clips.push_back(rect);
+  impl_->ApplyClip();
+}
+
+void Renderer::PopClip() {
+  if (impl_->clips.empty()) {
+    Log::Warning("render: PopClip without PushClip");
+    return;
+  }
+  impl_->clips.pop_back();
+  impl_->ApplyClip();
+}
+
+TextMetrics Renderer::MeasureText(std::string_view utf8, const TextStyle& text, float maxWidth) {
+  return impl_->text->Measure(utf8, text, maxWidth, impl_->viewScale);
+}
+
+void Renderer::DrawText(std::string_view utf8, const TextStyle& text, RectF box, TextAlign align,
+                        VAlign valign, bool wrap, const Affine& xf, const DrawStyle& style) {
+  const Affine out = impl_->Output(xf);
+  // Rasterise at the size the text ends up on screen.
+  const float scale = std::sqrt(std::fabs(out.a * out.d - out.b * out.c));
+  if (!(scale > 0) || !std::isfinite(scale)) return;
+  impl_->text->Draw(utf8, text, box, align, valign, wrap, scale, style.gray,
+                    [&](SDL_Texture* texture, RectF dst, Color color) {
+                      impl_->Quad(texture, 0, 0, 1, 1, dst, out, impl_->VertexColor(color, style),
+                                  style.blend, true);
+                    });
+}
+
+std::vector<char32_t> Renderer::MissingGlyphs(std::string_view utf8, const std::string& font) {
+  return impl_->text->Missing(utf8, font);
+}
+
+namespace {
+
+// Output pixels as RGBA32 (R, G, B, A bytes), read back from the renderer.
+SDL_Surface* ReadBack(SDL_Renderer* renderer, int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return s;
+}
+
+}  // namespace
+
+bool Renderer::SavePng(const std::string& path) {
+  if (!impl_->target && !impl_->inFrame) {
+    Log::Warning("render: SavePng on a window must come before End: " + path);
+    return false;
+  }
+  // Read the whole output: a clip set by the caller must not crop the picture.
+  SDL_RenderSetClipRect(impl_->renderer, nullptr);
+  SDL_Surface* s = ReadBack(impl_->renderer, Width(), Height());
+  impl_->ApplyClip();
+  if (!s) {
+    Log::Warning(std::string("render: cannot read back pixels: ") + SDL_GetError());
+    return false;
+  }
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) Log::Warning("render: cannot write " + path + ": " + IMG_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+std::uint32_t Renderer::ReadPixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
+  SDL_Rect r{x, y, 1, 1};
+  std::uint32_t value = 0;
+  SDL_RenderSetClipRect(impl_->renderer, nullptr);
+  const int rc = SDL_RenderReadPixels(impl_->renderer, &r, SDL_PIXELFORMAT_RGBA8888, &value, 4);
+  impl_->ApplyClip();
+  return rc == 0 ? value : 0;
+}
+
+int Renderer::Width() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  return w;
+}
+
+int Renderer::Height() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  return h;
+}
+
+}  // namespace engine

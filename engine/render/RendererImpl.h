@@ -1,0 +1,54 @@
+// Inside of Renderer, shared by its source files: the SDL renderer, textures with their
+// pixels (for the gray copy), the clip stack and the low-level geometry submission.
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/TextEngine.h"
+
+namespace engine {
+
+struct TextureEntry {
+  SDL_Texture* texture = nullptr;
+  SDL_Texture* gray = nullptr;   // made on first gray draw
+  SDL_Surface* pixels = nullptr; // RGBA32 copy the gray texture is made from
+  int w = 0, h = 0;
+  std::string path;              // cache key of loaded textures
+};
+
+struct Renderer::Impl {
+  Impl(SDL_Renderer* r, SDL_Surface* offscreenTarget, const Resources& res);
+  ~Impl();
+
+  // UI units to output pixels: view scale after the caller's transform.
+  Affine Output(const Affine& xf) const { return Affine::Scale(viewScale, viewScale).Multiply(xf); }
+  SDL_Color VertexColor(Color c, const DrawStyle& style) const;
+  // Triangles in output pixels; nothing is drawn while the clip is empty.
+  void Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+              const std::vector<int>& indices, BlendMode blend);
+  // A textured quad: uv in 0..1, dst in UI units, `out` maps UI units to output pixels.
+  void Quad(SDL_Texture* texture, float u0, float v0, float u1, float v1, RectF dst, const Affine& out,
+            SDL_Color color, BlendMode blend, bool snap);
+  SDL_Texture* TextureFor(TextureEntry& entry, bool gray);
+  TextureId Register(SDL_Surface* rgba, const std::string& path);
+  void ApplyClip();
+
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* target = nullptr;  // offscreen surface, owned; nullptr for a window
+  const Resources& resources;
+  float viewScale = 1;
+  bool inFrame = false;
+  std::vector<SDL_Rect> clips;
+  bool clipEmpty = false;
+  std::unordered_map<TextureId, TextureEntry> textures;
+  std::unordered_map<std::string, TextureId> byPath;
+  TextureId nextId = 1;
+  std::unique_ptr<text::TextEngine> text;
+};
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+// Images and filled shapes as triangle lists through SDL_RenderGeometry.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/Log.h"
+#include "engine/render/RendererImpl.h"
+
+namespace engine {
+namespace {
+
+float OutputScale(const Affine& out) { return std::sqrt(std::fabs(out.a * out.d - out.b * out.c)); }
+
+// Segments for a quarter circle of `radiusPx` output pixels: smooth without waste.
+int QuarterSegments(float radiusPx) {
+  return std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(radiusPx, 0.0f)) * 1.5f)), 1, 24);
+}
+
+// Outline of a rounded rectangle, clockwise from the top-left arc, each corner with
+// segs + 1 points (so rings built from two outlines line up point for point).
+std::vector<SDL_FPoint> RoundRectPath(RectF r, float radius, int segs) {
+  radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
+  const float cx[4] = {r.x + radius, r.x + r.w - radius, r.x + r.w - radius, r.x + radius};
+  const float cy[4] = {r.y + radius, r.y + radius, r.y + r.h - radius, r.y + r.h - radius};
+  std::vector<SDL_FPoint> pts;
+  pts.reserve(static_cast<std::size_t>(4 * (segs + 1)));
+  for (int corner = 0; corner < 4; ++corner) {
+    const double start = std::numbers::pi * (1.0 + 0.5 * corner);  // 180, 270, 0, 90 degrees
+    for (int i = 0; i <= segs; ++i) {
+      const double ang = start + (std::numbers::pi / 2) * i / segs;
+      pts.push_back(SDL_FPoint{cx[corner] + radius * static_cast<float>(std::cos(ang)),
+                               cy[corner] + radius * static_cast<float>(std::sin(ang))});
+    }
+  }
+  return pts;
+}
+
+Color Lerp(Color a, Color b, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+SDL_Vertex At(const Affine& out, float x, float y, SDL_Color c, float u = 0, float v = 0) {
+  SDL_Vertex vx{};
+  out.Apply(x, y, vx.position.x, vx.position.y);
+  vx.color = c;
+  vx.tex_coord = SDL_FPoint{u, v};
+  return vx;
+}
+
+}  // namespace
+
+void Renderer::DrawImage(TextureId id, RectF src, RectF dst, const Affine& xf, const DrawStyle& style) {
+  auto it = impl_->textures.find(id);
+  if (it == impl_->textures.end()) return;
+  TextureEntry& t = it->second;
+  if (src.w <= 0 || src.h <= 0) src = RectF{0, 0, static_cast<float>(t.w), static_cast<float>(t.h)};
+  const float tw = static_cast<float>(t.w), th = static_cast<float>(t.h);
+  impl_->Quad(impl_->TextureFor(t, style.gray), src.x / tw, src.y / th, (src.x + src.w) / tw,
+              (src.y + src.h) / th, dst, impl_->Output(xf), impl_->VertexColor(Color{}, style), style.blend,
+              false);
+}
+
+void Renderer::DrawImage9(TextureId id, RectF src, RectF dst, float l, float t, float r, float b,
+                          const Affine& xf, const DrawStyle& style) {
+  auto it = impl_->textures.find(id);
+  if (it == impl_->textures.end()) return;
+  TextureEntry& tex = it->second;
+  if (src.w <= 0 || src.h <= 0) src = RectF{0, 0, static_cast<float>(tex.w), static_cast<float>(tex.h)};
+  l = std::clamp(l, 0.0f, src.w);
+  r = std::clamp(r, 0.0f, src.w - l);
+  t = std::clamp(t, 0.0f, src.h);
+  b = std::clamp(b, 0.0f, src.h - t);
+  // Borders keep their size unless the target is too small for both; then they shrink together.
+  const float fx = (l + r) > dst.w && l + r > 0 ? dst.w / (l + r) : 1.0f;
+  const float fy = (t + b) > dst.h && t + b > 0 ? dst.h / (t + b) : 1.0f;
+  const float xs[4] = {dst.x, dst.x + l * fx, dst.x + dst.w - r * fx, dst.x + dst.w};
+  const float ys[4] = {dst.y, dst.y + t * fy, dst.y + dst.h - b * fy, dst.y + dst.h};
+  const float tw = static_cast<float>(tex.w), th = static_cast<float>(tex.h);
+  const float us[4] = {src.x / tw, (src.x + l) / tw, (src.x + src.w - r) / tw, (src.x + src.w) / tw};
+  const float vs[4] = {src.y / th, (src.y + t) / th, (src.y + src.h - b) / th, (src.y + src.h) / th};
+  const Affine out = impl_->Output(xf);
+  const SDL_Color c = impl_->VertexColor(Color{}, style);
+  std::vector<SDL_Vertex> v;
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < 4; ++col) v.push_back(At(out, xs[col], ys[row], c, us[col], vs[row]));
+  std::vector<int> idx;
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const int i = row * 4 + col;
+      idx.insert(idx.end(), {i, i + 1, i + 5, i, i + 5, i + 4});
+    }
+  impl_->Submit(impl_->TextureFor(tex, style.gray), v, idx, style.blend);
+}
+
+void Renderer::FillRect(RectF dst, Color fill, const Affine& xf, const DrawStyle& style) {
+  impl_->Quad(nullptr, 0, 0, 0, 0, dst, impl_->Output(xf), impl_->VertexColor(fill, style), style.blend, false);
+}
+
+void Renderer::FillRoundRect(RectF dst, float radius, Color top, Color bottom, const Affine& xf,
+                             const DrawStyle& style) {
+  if (dst.w <= 0 || dst.h <= 0) return;
+  const Affine out = impl_->Output(xf);
+  const auto path = RoundRectPath(dst, radius, QuarterSegments(radius * OutputScale(out)));
+  // Colours depend linearly on y, so a fan from the centre gives an exact vertical gradient.
+  auto colorAt = [&](float y) { return impl_->VertexColor(Lerp(top, bottom, (y - dst.y) / dst.h), style); };
+  std::vector<SDL_Vertex> v;
+  v.reserve(path.size() + 1);
+  const float cy = dst.y + dst.h / 2;
+  v.push_back(At(out, dst.x + dst.w / 2, cy, colorAt(cy)));
+  for (const SDL_FPoint& p : path) v.push_back(At(out, p.x, p.y, colorAt(p.y)));
+  std::vector<int> idx;
+  const int n = static_cast<int>(path.size());
+  for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+  impl_->Submit(nullptr, v, idx, style.blend);
+}
+
+void Renderer::StrokeRoundRect(RectF dst, float radius, float width, Color color, const Affine& xf,
+                               const DrawStyle& style) {
+  if (dst.w <= 0 || dst.h <= 0 || width <= 0) return;
+  width = std::min(width, std::min(dst.w, dst.h) / 2);
+  const Affine out = impl_->Output(xf);
+  radius = std::clamp(radius, 0.0f, std::min(dst.w, dst.h) / 2);
+  const int segs = QuarterSegments(radius * OutputScale(out));
+  // The stroke lies inside dst: its outer edge is the rectangle's edge.
+  const auto outer = RoundRectPath(dst, radius, segs);
+  const RectF in{dst.x + width, dst.y + width, dst.w - 2 * width, dst.h - 2 * width};
+  const auto inner = RoundRectPath(in, std::max(0.0f, radius - width), segs);
+  const SDL_Color c = impl_->VertexColor(color, style);
+  std::vector<SDL_Vertex> v;
+  for (std::size_t i = 0; i < outer.size(); ++i) {
+    v.push_back(At(out, outer[i].x, outer[i].y, c));
+    v.push_back(At(out, inner[i].x, inner[i].y, c));
+  }
+  std::vector<int> idx;
+  const int n = static_cast<int>(outer.size());
+  for (int i = 0; i < n; ++i) {
+    const int o0 = 2 * i, i0 = 2 * i + 1, o1 = 2 * ((i + 1) % n), i1 = 2 * ((i + 1) % n) + 1;
+    idx.insert(idx.end(), {o0, o1, i1, o0, i1, i0});
+  }
+  impl_->Submit(nullptr, v, idx, style.blend);
+}
+
+void Renderer::FillCircle(float cx, float cy, float r, Color color, const Affine& xf, const DrawStyle& style) {
+  if (r <= 0) return;
+  const Affine out = impl_->Output(xf);
+  const int n = 4 * QuarterSegments(r * OutputScale(out)) + 4;
+  const SDL_Color c = impl_->VertexColor(color, style);
+  std::vector<SDL_Vertex> v;
+  v.push_back(At(out, cx, cy, c));
+  for (int i = 0; i < n; ++i) {
+    const double ang = 2 * std::numbers::pi * i / n;
+    v.push_back(At(out, cx + r * static_cast<float>(std::cos(ang)), cy + r * static_cast<float>(std::sin(ang)), c));
+  }
+  std::vector<int> idx;
+  for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+  impl_->Submit(nullptr, v, idx, style.blend);
+}
+
+}  // namespace engine
