@@ -1,0 +1,36 @@
+// Whether any move is left: the first pair of equal tiles in live-list order (i < j) that
+// links, with the path the link rule draws for it. Marks the grid once per scan and visits
+// only same-picture partners, in the same order as the plain double loop.
+#pragma once
+#include <span>
+#include <vector>
+
+#include "tileconnect/PathGrid.h"
+
+namespace pl {
+
+class LLLBox;
+
+class MoveTest {
+public:
+  struct Result {
+    int first = -1;   // list indices of the pair
+    int second = -1;
+  };
+
+  // False (path empty) when no pair links or the board does not fit the grid.
+  bool Find(PathGrid& grid, std::span<LLLBox* const> tiles, int width, int height, CellPath& path,
+            Result* result = nullptr);
+
+private:
+  struct Flat {
+    int x = 0;
+    int y = 0;
+    int img = 0;
+    int next = -1;  // next later tile with the same picture
+  };
+  std::vector<Flat> flat_;
+  std::vector<int> last_;
+};
+
+}  // namespace pl

@@ -1,0 +1,141 @@
+#include "tileconnect/TurnLinker.h"
+
+#include <bit>
+#include <cstdlib>
+
+namespace pl {
+namespace {
+
+// Bits lo..hi of a row or column, in either order.
+inline std::uint32_t SpanMask(int p, int q) {
+  const int lo = p < q ? p : q;
+  const int hi = p < q ? q : p;
+  return ((2u << hi) - 1u) ^ ((1u << lo) - 1u);
+}
+
+inline bool Clear(std::uint32_t mask, int p, int q) { return (mask & SpanMask(p, q)) == 0; }
+
+// The free run of a row or column that holds position p (p itself must be free).
+struct Run {
+  int lo = 0;
+  int hi = 0;
+};
+inline Run FreeRun(std::uint32_t blocked, int p, int side) {
+  const std::uint32_t below = blocked & ((1u << p) - 1u);
+  const std::uint32_t above = blocked & ~((2u << p) - 1u);
+  Run r;
+  r.lo = below ? 32 - std::countl_zero(below) : 0;
+  r.hi = above ? std::countr_zero(above) - 1 : side - 1;
+  return r;
+}
+
+// Valid paths only meet themselves where one segment hands over to the next, so comparing
+// with the last cell keeps every cell once.
+inline void Append(CellPath& path, int x, int y) {
+  if (!path.empty() && path.back().X == x && path.back().Y == y) return;
+  path.push_back({x, y});
+}
+inline void Vertical(CellPath& path, int x, int y0, int y1) {
+  const int step = y1 > y0 ? 1 : -1;
+  for (int y = y0; y != y1; y += step) Append(path, x, y);
+  Append(path, x, y1);
+}
+inline void Horizontal(CellPath& path, int y, int x0, int x1) {
+  const int step = x1 > x0 ? 1 : -1;
+  for (int x = x0; x != x1; x += step) Append(path, x, y);
+  Append(path, x1, y);
+}
+
+}  // namespace
+
+bool TurnLinker::Link(const PathGrid& grid, Cell a, Cell b, CellPath& path) {
+  path.clear();
+  const std::uint32_t colA = grid.ColMask(a.X);
+  const std::uint32_t colB = grid.ColMask(b.X);
+  const std::uint32_t rowA = grid.RowMask(a.Y);
+  const std::uint32_t rowB = grid.RowMask(b.Y);
+
+  // Straight.
+  if (a.X == b.X) {
+    if (Clear(colA, a.Y, b.Y)) {
+      Vertical(path, a.X, a.Y, b.Y);
+      return true;
+    }
+  } else if (a.Y == b.Y) {
+    if (Clear(rowA, a.X, b.X)) {
+      Horizontal(path, a.Y, a.X, b.X);
+      return true;
+    }
+  } else {
+    // One corner: (a.X, b.Y) first, then (b.X, a.Y).
+    if (Clear(colA, a.Y, b.Y) && Clear(rowB, a.X, b.X)) {
+      Vertical(path, a.X, a.Y, b.Y);
+      Horizontal(path, b.Y, a.X, b.X);
+      return true;
+    }
+    if (Clear(rowA, a.X, b.X) && Clear(colB, a.Y, b.Y)) {
+      Horizontal(path, a.Y, a.X, b.X);
+      Vertical(path, b.X, a.Y, b.Y);
+      return true;
+    }
+  }
+
+  // Two corners. A bridge row must lie in the free run of a's column through a and in that of
+  // b's column through b; its cell count is |a.Y-Y| + |Y-b.Y| + |dx| + 1, smallest between
+  // the two rows, so nothing beats a bridge of Manhattan length and the scan stops there.
+  const int dx = std::abs(a.X - b.X);
+  const int dy = std::abs(a.Y - b.Y);
+  const int shortest = dx + dy + 1;
+  int best = 1 << 30;
+  int bestRow = -1;
+  int bestCol = -1;
+  {
+    const Run ra = FreeRun(colA, a.Y, grid.GridHeight());
+    const Run rb = FreeRun(colB, b.Y, grid.GridHeight());
+    const int lo = ra.lo > rb.lo ? ra.lo : rb.lo;
+    const int hi = ra.hi < rb.hi ? ra.hi : rb.hi;
+    const int farY = a.Y > b.Y ? a.Y : b.Y;
+    for (int y = lo; y <= hi; ++y) {
+      if (!Clear(grid.RowMask(y), a.X, b.X)) continue;
+      const int len = std::abs(a.Y - y) + std::abs(y - b.Y) + dx + 1;
+      if (len < best) {
+        best = len;
+        bestRow = y;
+        if (len == shortest) break;
+      }
+      if (y >= farY) break;  // longer from here on
+    }
+  }
+  if (best > shortest) {
+    const Run ra = FreeRun(rowA, a.X, grid.GridWidth());
+    const Run rb = FreeRun(rowB, b.X, grid.GridWidth());
+    const int lo = ra.lo > rb.lo ? ra.lo : rb.lo;
+    const int hi = ra.hi < rb.hi ? ra.hi : rb.hi;
+    const int farX = a.X > b.X ? a.X : b.X;
+    for (int x = lo; x <= hi; ++x) {
+      if (!Clear(grid.ColMask(x), a.Y, b.Y)) continue;
+      const int len = std::abs(a.X - x) + std::abs(x - b.X) + dy + 1;
+      if (len < best) {
+        best = len;
+        bestCol = x;
+        if (len == shortest) break;
+      }
+      if (x >= farX) break;
+    }
+  }
+  if (bestCol >= 0) {
+    Horizontal(path, a.Y, a.X, bestCol);
+    Vertical(path, bestCol, a.Y, b.Y);
+    Horizontal(path, b.Y, bestCol, b.X);
+    return true;
+  }
+  if (bestRow >= 0) {
+    Vertical(path, a.X, a.Y, bestRow);
+    Horizontal(path, bestRow, a.X, b.X);
+    Vertical(path, b.X, bestRow, b.Y);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace pl
