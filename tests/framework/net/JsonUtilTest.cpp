@@ -8,13 +8,13 @@
 
 #include "framework/net/Serialization.h"
 #include "framework/tables/PtUnit.h"
-#include "tests/engine/TestSupport.h"
+#include "tests/framework/tables/DataTestSupport.h"
 
 namespace pl {
 namespace {
 
 using engine::LogLevel;
-using engine::test::LogCapture;
+using test::LogCapture;
 
 struct Inner {
   std::string name = "none";
