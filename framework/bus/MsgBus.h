@@ -41,6 +41,9 @@ public:
 
   IMsgResult* Post(IMsg* msg);
   void AddOwner(IHandlerOwner* owner);
+  // Teardown only: the hub calls it before its modules are destroyed, so a post made while
+  // they go reaches none of them.
+  void DetachOwners() { owners_.clear(); }
   std::size_t OwnerCount() const { return owners_.size(); }
   std::size_t QueuedResults() const { return releaseQueue_.size(); }
 
