@@ -1,0 +1,22 @@
+// Options of the pairlink executable. Parsing is pure so it is tested without starting the game.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pl {
+
+struct CommandLine {
+  std::string dataDir;       // empty = the platform default
+  std::string settingsFile;  // empty = assets/cfg/settings.json
+  bool headless = false;
+  long frames = 0;           // 0 = run until quit
+  unsigned seed = 0;         // 0 = from the clock
+  bool help = false;
+};
+
+// nullopt with `error` set (one line, for the user) on an unknown option or a bad value.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+std::string CommandLineUsage();
+
+}  // namespace pl

@@ -1,0 +1,80 @@
+// pairlink: the game executable. Parses the command line, loads the settings, opens the engine
+// (a real window, or headless) and starts the app object "main", then runs the frame loop.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/pairlink/CommandLine.h"
+#include "app/pairlink/GameSetup.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/sdl/SdlBackend.h"
+#include "framework/config/Settings.h"
+
+namespace {
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "pairlink: %s\n", message.c_str());
+  return 2;
+}
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/pairlink";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/pairlink";
+  return "pairlink-data";
+}
+
+std::string AssetRoot() {
+  if (const char* env = std::getenv("PAIRLINK_ASSETS"); env && *env) return env;
+  return PAIRLINK_ASSET_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto cl = pl::ParseCommandLine(args, error);
+  if (!cl) return Fail(error + " (" + pl::CommandLineUsage() + ")");
+  if (cl->help) {
+    std::printf("%s\n", pl::CommandLineUsage().c_str());
+    return 0;
+  }
+
+  const std::string assets = AssetRoot();
+  const std::string settingsFile = cl->settingsFile.empty() ? assets + "/cfg/settings.json" : cl->settingsFile;
+  if (!pl::Settings::Current().LoadFile(settingsFile, error)) return Fail(error);
+
+  const std::string dataDir = cl->dataDir.empty() ? DefaultDataDir() : cl->dataDir;
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec || !std::filesystem::is_directory(dataDir)) return Fail("cannot use data folder " + dataDir);
+
+  std::unique_ptr<engine::Backend> backend;
+  if (cl->headless) {
+    backend = std::make_unique<engine::HeadlessBackend>();
+  } else {
+    backend = engine::SdlBackend::Create("Pairlink");
+    if (!backend) {
+      std::fprintf(stderr, "pairlink: no window could be opened (try --headless)\n");
+      return 1;
+    }
+  }
+
+  engine::AppConfig config;
+  config.assetRoot = assets;
+  config.dataPath = dataDir;
+  config.seed = cl->seed;
+  config.logFile = "pairlink.log";
+  auto device = std::make_unique<engine::DesktopDevice>(dataDir);
+  engine::App app(config, std::move(backend), std::move(device));
+
+  pl::StartGame(app);
+  app.Run(cl->frames);
+  return 0;
+}
