@@ -2,7 +2,6 @@
 // other layers, which join at their fixed places of the start order (see MainScript, AppBoot).
 #pragma once
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "framework/core/ModuleList.h"
@@ -25,7 +24,6 @@ struct BootConfig {
   // Added by AppBoot after TimeMgr and PlayerPrefsMgr, in this order: the native bridge
   // SDKUtils, the analytics component AnalyseUtils, the remote error log LogCollect.
   std::vector<ComponentAdder> serviceComponents;
-  std::string privacyUrl;
 };
 
 }  // namespace pl

@@ -14,6 +14,8 @@
 namespace pl {
 
 class MsgBus;
+class ITickable;
+class TimeMgr;
 struct TimerEntry;
 
 class ModuleHub : public GameModule {
@@ -48,7 +50,9 @@ private:
   ModuleList list_;
   std::vector<std::unique_ptr<IModule>> phase1_;
   std::vector<std::unique_ptr<IModule>> phase2_;
+  std::vector<ITickable*> tickables_;  // in creation order
   MsgBus* bus_ = nullptr;  // owned by phase1_ (its first entry)
+  TimeMgr* timeMgr_ = nullptr;
   TimerEntry* frameTimer_ = nullptr;
   bool phase2Done_ = false;
 };

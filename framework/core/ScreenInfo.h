@@ -34,9 +34,8 @@ public:
   static int TopInsetUI() { return static_cast<int>(static_cast<float>(topInset_) / contentScale_); }
   static Vec2 CenterPos() { return center_; }
 
-  // The privacy-policy page opened by the settings window (a setting).
-  static const std::string& PrivacyURL() { return privacyUrl_; }
-  static void SetPrivacyURL(std::string url) { privacyUrl_ = std::move(url); }
+  // The privacy-policy page opened by the settings window ("privacyUrl" of the settings).
+  static std::string PrivacyURL();
 
 private:
   static inline int width_ = 0;
@@ -44,7 +43,6 @@ private:
   static inline int topInset_ = 0;
   static inline float contentScale_ = 1.0f;
   static inline Vec2 center_{};
-  static inline std::string privacyUrl_;
 };
 
 }  // namespace pl
