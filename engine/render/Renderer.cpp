@@ -16,10 +16,16 @@ Renderer::Impl::Impl(SDL_Renderer* r, SDL_Surface* offscreenTarget, const Resour
     : renderer(r), target(offscreenTarget), resources(res) {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   text = std::make_unique<text::TextEngine>(renderer);
+  white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (white) {
+    const Uint32 pixel = 0xFFFFFFFFu;
+    SDL_UpdateTexture(white, nullptr, &pixel, 4);
+  }
 }
 
 Renderer::Impl::~Impl() {
   text.reset();
+  if (white) SDL_DestroyTexture(white);
   for (auto& [id, t] : textures) {
     SDL_DestroyTexture(t.texture);
     if (t.gray) SDL_DestroyTexture(t.gray);
@@ -43,6 +49,7 @@ void Renderer::Impl::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>&
                             const std::vector<int>& indices, BlendMode blend) {
   if (clipEmpty || vertices.empty()) return;
   const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (!texture && blend == BlendMode::Additive) texture = white;
   if (texture) SDL_SetTextureBlendMode(texture, mode);
   else SDL_SetRenderDrawBlendMode(renderer, mode);
   SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
@@ -69,6 +76,13 @@ void Renderer::Impl::Quad(SDL_Texture* texture, float u0, float v0, float u1, fl
   const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
   std::vector<SDL_Vertex> v(4);
   for (int i = 0; i < 4; ++i) v[static_cast<std::size_t>(i)] = SDL_Vertex{{xs[i], ys[i]}, color, {us[i], vs[i]}};
+  if (blend == BlendMode::Additive) {
+    // SDL turns a rectangle of two triangles into a plain copy that loses additive blending
+    // on the software renderer; a fan around the centre is drawn as geometry everywhere.
+    v.push_back(SDL_Vertex{{(xs[0] + xs[2]) / 2, (ys[0] + ys[2]) / 2}, color, {(u0 + u1) / 2, (v0 + v1) / 2}});
+    Submit(texture, v, {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}, blend);
+    return;
+  }
   Submit(texture, v, {0, 1, 2, 0, 2, 3}, blend);
 }
 

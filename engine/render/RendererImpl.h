@@ -49,6 +49,9 @@ struct Renderer::Impl {
   std::unordered_map<std::string, TextureId> byPath;
   TextureId nextId = 1;
   std::unique_ptr<text::TextEngine> text;
+  // SDL's software renderer ignores additive blending for untextured triangles; a 1 x 1
+  // white texture takes that path instead, on every renderer alike.
+  SDL_Texture* white = nullptr;
 };
 
 }  // namespace engine

@@ -1,10 +1,11 @@
 // Draws a sample screen: a gradient panel with an outline, two buttons, and words in the
 // scripts the game ships (Chinese, Arabic, Russian, Vietnamese, Japanese, Korean, emoji).
-//   render_showcase [out.png]            offscreen software renderer (default /tmp/render_offscreen.png)
+//   render_showcase [--width W] [out.png]  offscreen software renderer (default /tmp/render_offscreen.png)
 //   render_showcase --window [out.png]   a real window (needs a display), read back before present
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -85,9 +86,12 @@ void DrawScene(engine::Renderer& r) {
 
 int main(int argc, char** argv) {
   bool window = false;
+  int width = 450;
   std::string out = "/tmp/render_offscreen.png";
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--window") == 0) {
+    if (std::strcmp(argv[i], "--width") == 0 && i + 1 < argc) {
+      width = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--window") == 0) {
       window = true;
       out = "/tmp/render_window.png";
     } else {
@@ -96,7 +100,7 @@ int main(int argc, char** argv) {
   }
   engine::Resources resources(PAIRLINK_ASSET_DIR);
   if (!window) {
-    auto r = engine::Renderer::CreateOffscreen(450, 800, resources);
+    auto r = engine::Renderer::CreateOffscreen(width, width * 16 / 9, resources);
     if (!r) return 1;
     DrawScene(*r);
     r->End();

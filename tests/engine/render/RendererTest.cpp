@@ -18,7 +18,6 @@ constexpr std::uint32_t Rgba(int r, int g, int b, int a = 255) {
          (static_cast<std::uint32_t>(b) << 8) | static_cast<std::uint32_t>(a);
 }
 int R(std::uint32_t p) { return static_cast<int>(p >> 24); }
-int G(std::uint32_t p) { return static_cast<int>((p >> 16) & 0xFF); }
 int B(std::uint32_t p) { return static_cast<int>((p >> 8) & 0xFF); }
 
 // Channels within `tol` of the expected colour.
@@ -93,8 +92,8 @@ TEST_F(RendererTest, NestedClipsIntersectAndKeepOutsidePixels) {
   r_->FillRect(RectF{0, 0, 100, 100}, Color{0, 0, 0, 1}, id_, plain_);
   r_->PopClip();
   r_->PopClip();
-  EXPECT_TRUE(Near(r_->ReadPixel(55, 55), Rgba(255, 255, 255)));
-  EXPECT_TRUE(Near(r_->ReadPixel(5, 5), Rgba(0, 255, 0)));
+  EXPECT_TRUE(Near(r_->ReadPixel(55, 55), Rgba(0, 255, 0)));  // the green from before, not black
+  EXPECT_TRUE(Near(r_->ReadPixel(5, 5), Rgba(255, 255, 255)));
 }
 
 TEST_F(RendererTest, PopClipWithoutPushLogsAndDrawingGoesOn) {

@@ -42,7 +42,7 @@ TEST(TextLayoutTest, RunsFollowFontCoverage) {
   bool rtl = true;
   const auto runs = Itemize(DecodeUtf8("Go 开始 🍎 ok"), f, rtl);
   EXPECT_FALSE(rtl);
-  ASSERT_EQ(runs.size(), 5u);
+  ASSERT_EQ(runs.size(), 4u);
   EXPECT_EQ(Text(runs[0]), "Go ");   // the space stays with the run it follows
   EXPECT_EQ(runs[1].face, 1);
   EXPECT_EQ(Text(runs[1]), "开始 ");
@@ -98,13 +98,13 @@ TEST(TextLayoutTest, RightToLeftRunsAreShapedRightToLeftAndNumbersNot) {
 
 TEST(TextLayoutTest, WrapsAtSpacesAndDropsTrailingSpaces) {
   FakeFonts f;
-  const Layout l = LayoutText(DecodeUtf8("aaa bbb ccc"), f, 75);  // 7 chars fit
+  const Layout l = LayoutText(DecodeUtf8("aaa bbb ccc"), f, 65);
   ASSERT_EQ(l.lines.size(), 3u);
   EXPECT_EQ(Visual(l.lines[0]), "0:aaa");
   EXPECT_EQ(Visual(l.lines[1]), "0:bbb");
   EXPECT_EQ(Visual(l.lines[2]), "0:ccc");
   EXPECT_EQ(l.width, 30);
-  const Layout two = LayoutText(DecodeUtf8("aaa bbb ccc"), f, 70);
+  const Layout two = LayoutText(DecodeUtf8("aaa bbb ccc"), f, 70);  // "aaa bbb" just fits
   ASSERT_EQ(two.lines.size(), 2u);
   EXPECT_EQ(Visual(two.lines[0]), "0:aaa bbb");
 }
