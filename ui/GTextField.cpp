@@ -1,0 +1,237 @@
+#include "ui/GTextField.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/GRoot.h"
+
+namespace ui {
+
+namespace {
+// Length in bytes of the UTF-8 sequence starting with c.
+std::size_t SeqLen(unsigned char c) {
+  if (c < 0x80) return 1;
+  if ((c >> 5) == 0x6) return 2;
+  if ((c >> 4) == 0xE) return 3;
+  if ((c >> 3) == 0x1E) return 4;
+  return 1;
+}
+
+engine::TextMetrics Measure(std::string_view text, const engine::TextStyle& style, float maxWidth) {
+  if (GRoot* root = GRoot::Current()) return root->MeasureText(text, style, maxWidth);
+  return FallbackMeasure(text, style.size, maxWidth);
+}
+
+bool HasRenderer() {
+  GRoot* root = GRoot::Current();
+  return root && root->Renderer();
+}
+}  // namespace
+
+engine::TextMetrics FallbackMeasure(std::string_view utf8, float fontSize, float maxWidth) {
+  engine::TextMetrics m;
+  float lineW = 0;
+  int lines = 1;
+  for (std::size_t i = 0; i < utf8.size();) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    std::size_t n = SeqLen(c);
+    i += n;
+    if (c == '\n') {
+      m.width = std::max(m.width, lineW);
+      lineW = 0;
+      ++lines;
+      continue;
+    }
+    float w = n == 1 ? fontSize * 0.55f : fontSize;
+    if (maxWidth > 0 && lineW + w > maxWidth && lineW > 0) {
+      m.width = std::max(m.width, lineW);
+      lineW = 0;
+      ++lines;
+    }
+    lineW += w;
+  }
+  m.width = std::max(m.width, lineW);
+  m.lines = utf8.empty() ? 0 : lines;
+  m.height = utf8.empty() ? 0 : static_cast<float>(lines) * fontSize * 1.25f;
+  return m;
+}
+
+GTextField::GTextField(ObjectType type) : GObject(type) {
+  rich_ = type == ObjectType::RichText;
+  if (rich_) On(EventType::Click, [this](EventContext& ctx) { OnClickLinks(ctx); });
+}
+
+float GTextField::EffectiveFontSize() const { return fontSize_ * (large_ ? 1.25f : 1.0f) * shrink_; }
+
+engine::TextStyle GTextField::BaseStyle() const {
+  engine::TextStyle s;
+  s.size = EffectiveFontSize();
+  s.color = color_;
+  s.bold = bold_;
+  s.outline = outlineColor_;
+  s.outlineWidth = outlineWidth_;
+  s.font = font_;
+  if (s.font.empty())
+    if (GRoot* root = GRoot::Current()) s.font = root->DefaultFont();
+  return s;
+}
+
+void GTextField::OnSetText(std::string_view text) {
+  text_ = std::string(text);
+  RecordGear(GearType::Text);
+  Relayout();
+}
+
+void GTextField::SetFontSize(float size) { fontSize_ = std::max(1.0f, size); Relayout(); }
+void GTextField::SetColor(const Color& c) { color_ = c; RecordGear(GearType::Tint); Relayout(); }
+void GTextField::SetBold(bool b) { bold_ = b; Relayout(); }
+void GTextField::SetOutline(const Color& c, float width) { outlineColor_ = c; outlineWidth_ = width; Relayout(); }
+void GTextField::SetFont(std::string font) { font_ = std::move(font); Relayout(); }
+void GTextField::SetAutoSize(AutoSize a) { autoSize_ = a; Relayout(); }
+void GTextField::SetSingleLine(bool s) { singleLine_ = s; Relayout(); }
+void GTextField::SetRich(bool rich) {
+  if (rich && !rich_) On(EventType::Click, [this](EventContext& ctx) { OnClickLinks(ctx); });
+  rich_ = rich;
+  Relayout();
+}
+
+void GTextField::OnSizeChanged() {
+  if (!inLayout_ && autoSize_ != AutoSize::Both) Relayout();
+}
+
+void GTextField::Relayout() {
+  inLayout_ = true;
+  std::string shown = text_;
+  large_ = TakeLargeMarker(shown);
+  if (singleLine_) std::replace(shown.begin(), shown.end(), '\n', ' ');
+  runs_ = rich_ ? ParseRichText(shown) : std::vector<TextRun>{TextRun{shown, std::nullopt, 0, false, {}}};
+  plain_.clear();
+  for (const auto& r : runs_) plain_ += r.text;
+  shrink_ = 1;
+  bool wrap = !singleLine_ && autoSize_ != AutoSize::Both;
+  float maxWidth = wrap ? Width() : 0;
+  LayoutRich(maxWidth);
+  if (autoSize_ == AutoSize::Shrink && textSize_.x > Width() && Width() > 0) {
+    shrink_ = std::max(0.3f, Width() / textSize_.x);
+    LayoutRich(maxWidth);
+  }
+  switch (autoSize_) {
+    case AutoSize::Both: SetSize(std::ceil(textSize_.x), std::ceil(textSize_.y)); break;
+    case AutoSize::Height: SetSize(Width(), std::ceil(textSize_.y)); break;
+    case AutoSize::None:
+    case AutoSize::Shrink: break;
+  }
+  laidOutWithRenderer_ = HasRenderer();
+  inLayout_ = false;
+  MarkDirty();
+}
+
+void GTextField::LayoutRich(float maxWidth) {
+  pieces_.clear();
+  engine::TextStyle base = BaseStyle();
+  float x = 0, y = 0, lineH = 0, widest = 0;
+  std::size_t lineStart = 0;
+  auto endLine = [&]() {
+    if (lineH == 0) lineH = Measure("A", base, 0).height;
+    for (std::size_t i = lineStart; i < pieces_.size(); ++i) pieces_[i].height = lineH;
+    widest = std::max(widest, x);
+    y += lineH;
+    x = 0;
+    lineH = 0;
+    lineStart = pieces_.size();
+  };
+  for (const TextRun& run : runs_) {
+    engine::TextStyle st = base;
+    if (run.color) st.color = *run.color;
+    if (run.size > 0) st.size = run.size * (base.size / fontSize_);
+    st.bold = base.bold || run.bold;
+    std::string_view rest = run.text;
+    while (!rest.empty()) {
+      std::size_t nl = rest.find('\n');
+      std::string_view seg = rest.substr(0, nl);
+      // Greedy wrap by code point when a width is set.
+      while (!seg.empty()) {
+        std::string_view take = seg;
+        engine::TextMetrics m = Measure(take, st, 0);
+        if (maxWidth > 0 && x + m.width > maxWidth) {
+          std::size_t fit = 0;
+          float used = 0;
+          for (std::size_t i = 0; i < seg.size();) {
+            std::size_t n = SeqLen(static_cast<unsigned char>(seg[i]));
+            float w = Measure(seg.substr(i, n), st, 0).width;
+            if (x + used + w > maxWidth && (fit > 0 || x > 0)) break;
+            used += w;
+            i += n;
+            fit = i;
+          }
+          if (fit == 0) {
+            endLine();
+            continue;
+          }
+          // Prefer a break after the last space of the part that fits.
+          std::size_t space = seg.substr(0, fit).rfind(' ');
+          if (space != std::string_view::npos && space > 0 && fit < seg.size()) fit = space + 1;
+          take = seg.substr(0, fit);
+          m = Measure(take, st, 0);
+        }
+        pieces_.push_back({std::string(take), st, x, y, m.width, m.height, run.link});
+        x += m.width;
+        lineH = std::max(lineH, m.height);
+        seg.remove_prefix(take.size());
+        if (!seg.empty()) endLine();
+      }
+      if (nl == std::string_view::npos) break;
+      endLine();
+      rest.remove_prefix(nl + 1);
+    }
+  }
+  if (x > 0 || lineH > 0) endLine();
+  textSize_ = {widest, plain_.empty() ? 0 : y};
+}
+
+void GTextField::DrawSelf(const DrawState& state, const engine::Affine& world, const engine::DrawStyle& style) {
+  if (!state.renderer) return;
+  if (!laidOutWithRenderer_) Relayout();
+  if (pieces_.empty()) return;
+  float dy = 0;
+  if (valign_ == engine::VAlign::Middle) dy = (Height() - textSize_.y) / 2;
+  else if (valign_ == engine::VAlign::Bottom) dy = Height() - textSize_.y;
+  // Line widths for horizontal alignment.
+  std::size_t i = 0;
+  while (i < pieces_.size()) {
+    std::size_t j = i;
+    float lineW = 0;
+    while (j < pieces_.size() && pieces_[j].y == pieces_[i].y) {
+      lineW = std::max(lineW, pieces_[j].x + pieces_[j].width);
+      ++j;
+    }
+    float dx = 0;
+    if (align_ == engine::TextAlign::Center) dx = (Width() - lineW) / 2;
+    else if (align_ == engine::TextAlign::Right) dx = Width() - lineW;
+    for (std::size_t k = i; k < j; ++k) {
+      const Piece& p = pieces_[k];
+      state.renderer->DrawText(p.text, p.style, {p.x + dx, p.y + dy, p.width + 2, p.height}, engine::TextAlign::Left,
+                               engine::VAlign::Top, false, world, style);
+    }
+    i = j;
+  }
+}
+
+void GTextField::OnClickLinks(EventContext& ctx) {
+  if (!rich_) return;
+  Vec2 local = RootToLocal(ctx.position);
+  for (const Piece& p : pieces_) {
+    if (p.link.empty()) continue;
+    if (local.x >= p.x && local.x < p.x + p.width && local.y >= p.y && local.y < p.y + p.height) {
+      EventContext link;
+      link.type = EventType::ClickLink;
+      link.initiator = this;
+      link.position = ctx.position;
+      link.text = p.link;
+      Dispatch(link);
+      return;
+    }
+  }
+}
+
+}  // namespace ui
