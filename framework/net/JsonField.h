@@ -16,5 +16,8 @@ struct JsonField {
   std::string_view name;
   M C::*member;
 };
+// Spelled out for compilers without deduction for aggregates.
+template <typename C, typename M>
+JsonField(std::string_view, M C::*) -> JsonField<C, M>;
 
 }  // namespace pl

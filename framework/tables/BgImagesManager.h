@@ -21,6 +21,7 @@ struct BgImages : TableRow {
 
   std::int32_t Key() const override { return ID; }
   static std::span<const TableColumn> Columns();
+  bool operator==(const BgImages&) const = default;
 };
 
 class BgImagesManager : public TableMgr<BgImages> {

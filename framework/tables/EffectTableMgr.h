@@ -17,6 +17,7 @@ struct Effect : TableRow {
 
   std::int32_t Key() const override { return ID; }
   static std::span<const TableColumn> Columns();
+  bool operator==(const Effect&) const = default;
 };
 
 class EffectTableMgr : public TableMgr<Effect> {

@@ -18,6 +18,7 @@ struct Images : TableRow {
 
   std::int32_t Key() const override { return ID; }
   static std::span<const TableColumn> Columns();
+  bool operator==(const Images&) const = default;
 };
 
 class ImagesManager : public TableMgr<Images> {

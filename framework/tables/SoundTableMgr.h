@@ -17,6 +17,7 @@ struct Sound : TableRow {
 
   std::int32_t Key() const override { return ID; }
   static std::span<const TableColumn> Columns();
+  bool operator==(const Sound&) const = default;
 };
 
 class SoundTableMgr : public TableMgr<Sound> {

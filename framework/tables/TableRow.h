@@ -28,6 +28,8 @@ public:
   virtual ~TableRow() = default;
   // The row's integer key (the ID column in every table of the game).
   virtual std::int32_t Key() const = 0;
+
+  bool operator==(const TableRow&) const = default;
 };
 
 struct EnumName {

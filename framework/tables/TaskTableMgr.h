@@ -26,6 +26,7 @@ struct Task : TableRow {
 
   std::int32_t Key() const override { return ID; }
   static std::span<const TableColumn> Columns();
+  bool operator==(const Task&) const = default;
 };
 
 class TaskTableMgr : public TableMgr<Task> {

@@ -1,0 +1,15 @@
+// Fuzzed text read as a language file.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "fuzz/framework/DataChecks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string fault = pl::fuzz::CheckLanguageText({reinterpret_cast<const char*>(data), size});
+  if (!fault.empty()) {
+    std::fprintf(stderr, "language-file property broken: %s\n", fault.c_str());
+    std::abort();
+  }
+  return 0;
+}
