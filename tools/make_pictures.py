@@ -95,6 +95,12 @@ def main():
     raster = Rasteriser()
     os.makedirs(assetlib.PICTURES, exist_ok=True)
     os.makedirs(assetlib.THEMES, exist_ok=True)
+    # The pictures folder and the zt_ icons are this script's alone: no stale set survives.
+    for old in os.listdir(assetlib.PICTURES):
+        os.remove(os.path.join(assetlib.PICTURES, old))
+    for old in os.listdir(assetlib.THEMES):
+        if old.startswith("zt_"):
+            os.remove(os.path.join(assetlib.THEMES, old))
     rows = []
     for index, pset in enumerate(sets):
         images = []
