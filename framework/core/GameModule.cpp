@@ -6,6 +6,8 @@
 namespace pl {
 
 bool GameModule::TryGetHandler(MsgId id, const MsgHandler*& handler) const {
+  const auto v = static_cast<std::uint16_t>(id);
+  if (v <= MsgIdLast && !registered_.test(v)) return false;
   auto it = handlers_.find(id);
   if (it == handlers_.end()) return false;
   handler = &it->second;
@@ -21,7 +23,9 @@ void GameModule::OnCreate() {
 
 void GameModule::Register(MsgId id, MsgHandler handler) {
   if (!handler) return;
-  handlers_.try_emplace(id, std::move(handler));  // an id already present keeps its first handler
+  // An id already present keeps its first handler.
+  const auto v = static_cast<std::uint16_t>(id);
+  if (handlers_.try_emplace(id, std::move(handler)).second && v <= MsgIdLast) registered_.set(v);
 }
 
 }  // namespace pl

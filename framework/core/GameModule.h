@@ -4,6 +4,7 @@
 // registers them in its own OnCreate before calling the base. Handlers are usually registered
 // in InitMgr. The first registration of an id wins; a later one is ignored.
 #pragma once
+#include <bitset>
 #include <unordered_map>
 
 #include "framework/bus/MsgHandler.h"
@@ -25,6 +26,8 @@ public:
 
 private:
   std::unordered_map<MsgId, MsgHandler> handlers_;
+  // Ids with a handler: most owners answer "no" to a post without a table lookup.
+  std::bitset<MsgIdLast + 1> registered_;
 };
 
 }  // namespace pl

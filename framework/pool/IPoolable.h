@@ -26,6 +26,9 @@ public:
   // True while the object lies in a free list.
   bool _Reseted = false;
 
+  // The list that created the object, or nullptr when it was not made by the pool.
+  PoolBase* Maker() const { return owner_; }
+
 private:
   friend class PoolBase;
   PoolBase* owner_ = nullptr;  // the list that created the object; null = not pool-made

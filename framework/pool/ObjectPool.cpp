@@ -28,7 +28,9 @@ PoolBase* ObjectPool::FindPool(const std::type_info& type) const {
 void ObjectPool::Release(IPoolable* obj) {
   if (obj == nullptr) return;
   const std::type_info& type = obj->_PoolType();
-  PoolBase* pool = Instance().FindPool(type);
+  // Usually the object goes back to the list that made it: no table lookup.
+  PoolBase* pool = obj->Maker();
+  if (pool == nullptr || pool->ElementType() != type) pool = Instance().FindPool(type);
   if (pool == nullptr) {
     engine::Log::Warning("pools not have type list " + ReadableName(type));
     return;

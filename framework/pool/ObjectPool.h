@@ -22,7 +22,9 @@ public:
   template <typename T>
   static T* Get() {
     static_assert(std::is_base_of_v<IPoolable, T>, "pooled classes derive from IPoolable");
-    return static_cast<T*>(Instance().PoolFor(typeid(T), &PoolAccess::Create<T>).Get());
+    // The list of a class never goes away, so each class looks it up once.
+    static PoolBase& pool = Instance().PoolFor(typeid(T), &PoolAccess::Create<T>);
+    return static_cast<T*>(pool.Get());
   }
   // Null is ignored.
   static void Release(IPoolable* obj);
