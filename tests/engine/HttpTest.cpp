@@ -39,6 +39,9 @@ public:
     server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("file:///etc/hostname");
     });
+    server_.Get("/to-ftp", [](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("ftp://127.0.0.1:1/x");
+    });
     server_.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
     server_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -151,6 +154,15 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"ChunkedBodyTooLarge", "/big-chunked", false, 200, ""},
                       UrlCase{"QueryValue", "/echo?v=a%20b%26c", true, 200, "a b&c"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(HttpTest, RedirectToAnotherSchemeIsNotFollowed) {
+  // curl would follow ftp by default and try to connect; the allowed list stops it first.
+  HttpClient client;
+  auto r = Fetch(client, server.Url("/to-ftp"));
+  ASSERT_TRUE(r);
+  EXPECT_FALSE(r->ok);
+  EXPECT_NE(r->error.find("not supported or disabled"), std::string::npos) << r->error;
+}
 
 TEST_F(HttpTest, ConnectionRefusedFails) {
   HttpClient client;

@@ -43,6 +43,12 @@ TEST_F(PrefsTest, SavedValuesSurviveReopenUnsavedOnesDoNot) {
   EXPECT_EQ(p->GetString("json"), "[1,2,\"\\u4e2d\"]\n\t'quote'");
   EXPECT_FALSE(p->HasKey("unsaved"));
   EXPECT_FALSE(p->HasPending());
+  // Write-ahead logging is recorded in the file header (bytes 18 and 19 are 2).
+  std::ifstream f(path, std::ios::binary);
+  char header[20] = {};
+  f.read(header, sizeof header);
+  EXPECT_EQ(header[18], 2);
+  EXPECT_EQ(header[19], 2);
 }
 
 TEST_F(PrefsTest, DeleteKeyPersistsAfterSaveAndBeatsAPendingWrite) {
@@ -104,7 +110,22 @@ void Overwrite(const std::string& path, std::streamoff at, std::size_t bytes) {
   for (std::size_t i = 0; i < bytes; ++i) f.put(static_cast<char>((i * 131 + 7) & 0xff));
 }
 
+// Garbage over the pages of another table: reading the prefs still works, only the
+// integrity check notices.
+void DamageOtherTable(const std::string& p) {
+  sqlite3* db = nullptr;
+  sqlite3_open(p.c_str(), &db);
+  sqlite3_exec(db,
+               "CREATE TABLE junk(v);"
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+               "INSERT INTO junk SELECT randomblob(200) FROM n;",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  Overwrite(p, static_cast<std::streamoff>(std::filesystem::file_size(p) - 3 * 4096), 2 * 4096);
+}
+
 const Damage kDamages[] = {
+    {"GarbageOverAnotherTable", DamageOtherTable},
     {"GarbageOverHeader", [](const std::string& p) { Overwrite(p, 0, 4096); }},
     {"GarbageOverPages", [](const std::string& p) { Overwrite(p, 4096, 8192); }},
     {"Truncated", [](const std::string& p) {

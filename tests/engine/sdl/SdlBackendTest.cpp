@@ -82,8 +82,9 @@ TEST_F(SdlBackendTest, OpensPortraitWindowWithRendererAndPresents) {
 
 TEST_F(SdlBackendTest, MouseIsTheFingerAndTouchMiceAreDropped) {
   Push(Mouse(SDL_MOUSEMOTION, 1, 1));                           // no button held: nothing
-  Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_TOUCH_MOUSEID));  // synthesised from a touch
-  Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, 0, SDL_BUTTON_RIGHT));
+  Push(Mouse(SDL_MOUSEBUTTONDOWN, 99, 99, SDL_TOUCH_MOUSEID));  // synthesised from a touch
+  Push(Mouse(SDL_MOUSEBUTTONUP, 99, 99, SDL_TOUCH_MOUSEID));
+  Push(Mouse(SDL_MOUSEBUTTONDOWN, 98, 98, 0, SDL_BUTTON_RIGHT));
   Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
   Push(Mouse(SDL_MOUSEMOTION, 30, 40));
   Push(Mouse(SDL_MOUSEMOTION, 31, 41, SDL_TOUCH_MOUSEID));
