@@ -3,7 +3,11 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -164,26 +168,93 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height, const
   return std::unique_ptr<Renderer>(new Renderer(std::make_unique<Impl>(r, surface, resources)));
 }
 
+namespace {
+
+constexpr int MaxTextureSide = 8192;
+
+// Decoded image as RGBA32, or nullptr with a log line naming `what`.
+SDL_Surface* ToRgbaSurface(SDL_Surface* loaded, const std::string& what) {
+  if (!loaded) {
+    Log::Warning("render: cannot decode image " + what + ": " + IMG_GetError());
+    return nullptr;
+  }
+  if (loaded->w > MaxTextureSide || loaded->h > MaxTextureSide) {
+    Log::Warning("render: image too large: " + what + " (" + std::to_string(loaded->w) + "x" +
+                 std::to_string(loaded->h) + ")");
+    SDL_FreeSurface(loaded);
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) Log::Warning("render: cannot convert image " + what + ": " + SDL_GetError());
+  return rgba;
+}
+
+bool HasParentSegment(const std::string& path) {
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (end - start == 2 && path.compare(start, 2, "..") == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
 TextureId Renderer::LoadTexture(const std::string& resourcePath) {
   auto cached = impl_->byPath.find(resourcePath);
   if (cached != impl_->byPath.end()) return cached->second;
-  auto file = impl_->resources.Resolve(resourcePath, {".png", ".jpg", ".jpeg"});
+  std::optional<std::string> file;
+  constexpr std::string_view scheme = "file://";
+  if (resourcePath.compare(0, scheme.size(), scheme) == 0) {
+    const std::string local = resourcePath.substr(scheme.size());
+    if (local.empty() || local.front() != '/' || HasParentSegment(local)) {
+      Log::Warning("render: image path refused: " + resourcePath);
+      return 0;
+    }
+    file = local;
+  } else {
+    file = impl_->resources.Resolve(resourcePath, {".png", ".jpg", ".jpeg"});
+  }
   if (!file) {
     Log::Warning("render: image not found: " + resourcePath);
     return 0;
   }
-  SDL_Surface* loaded = IMG_Load(file->c_str());
-  if (!loaded) {
-    Log::Warning("render: cannot decode image " + *file + ": " + IMG_GetError());
+  SDL_Surface* rgba = ToRgbaSurface(IMG_Load(file->c_str()), *file);
+  return rgba ? impl_->Register(rgba, resourcePath) : 0;
+}
+
+TextureId Renderer::CreateTextureFromEncoded(const std::uint8_t* data, std::size_t size) {
+  if (!data || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) {
+    Log::Warning("render: no image bytes to decode");
     return 0;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    Log::Warning("render: cannot convert image " + *file + ": " + SDL_GetError());
-    return 0;
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  SDL_Surface* rgba = ToRgbaSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, "from memory");
+  return rgba ? impl_->Register(rgba, "") : 0;
+}
+
+std::vector<std::uint32_t> Renderer::TexturePixels(TextureId id) const {
+  auto it = impl_->textures.find(id);
+  if (it == impl_->textures.end() || !it->second.pixels) return {};
+  SDL_Surface* s = it->second.pixels;
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+  SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_RGBA8888, out.data(),
+                    s->w * 4);
+  return out;
+}
+
+bool Renderer::SaveTexturePng(TextureId id, const std::string& path) const {
+  auto it = impl_->textures.find(id);
+  if (it == impl_->textures.end() || !it->second.pixels) {
+    Log::Warning("render: no texture to save: " + path);
+    return false;
   }
-  return impl_->Register(rgba, resourcePath);
+  const bool ok = IMG_SavePNG(it->second.pixels, path.c_str()) == 0;
+  if (!ok) Log::Warning("render: cannot write " + path + ": " + IMG_GetError());
+  return ok;
 }
 
 TextureId Renderer::CreateTexture(int w, int h, const std::uint32_t* rgba) {

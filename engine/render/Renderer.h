@@ -4,6 +4,7 @@
 // Runs on the window's SDL renderer or on an offscreen software surface (deterministic PNGs).
 // Coordinates are UI units; SetViewScale maps them to output pixels.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -78,11 +79,17 @@ public:
   Renderer& operator=(const Renderer&) = delete;
 
   // png/jpg under the asset root, cached by path; 0 and a log line on failure.
+  // "file:///abs/path.png" reads a file outside the assets (saved downloads); ".." is refused.
   TextureId LoadTexture(const std::string& resourcePath);
   // rgba: w*h pixels, 0xRRGGBBAA each.
   TextureId CreateTexture(int w, int h, const std::uint32_t* rgba);
+  // An encoded png/jpg in memory (a downloaded image); 0 and a log line when it does not decode.
+  TextureId CreateTextureFromEncoded(const std::uint8_t* data, std::size_t size);
   void UnloadTexture(TextureId id);
   std::pair<int, int> TextureSize(TextureId id) const;  // {0,0} for unknown ids
+  // Pixels as 0xRRGGBBAA, row by row; empty for unknown ids.
+  std::vector<std::uint32_t> TexturePixels(TextureId id) const;
+  bool SaveTexturePng(TextureId id, const std::string& path) const;
 
   void Begin(Color clear);
   void End();  // presents a window; offscreen keeps the surface for SavePng

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -232,7 +234,36 @@ TEST_F(RendererTest, LoadTextureFromAssetsCachesAndFailsSoftly) {
   other->Begin(Color{0, 0, 0, 1});
   other->DrawImage(a, RectF{}, RectF{0, 0, 10, 10}, id_, plain_);
   EXPECT_TRUE(Near(other->ReadPixel(5, 5), Rgba(0, 128, 255)));
+
+  // Saved downloads are read by absolute file address, never by one climbing out of a folder.
+  const std::string abs = (dir / "img" / "blue.png").string();
+  EXPECT_NE(other->LoadTexture("file://" + abs), 0);
+  EXPECT_EQ(other->LoadTexture("file://" + (dir / "img" / ".." / "img" / "blue.png").string()), 0);
+  EXPECT_EQ(other->LoadTexture("file://relative.png"), 0);
   std::filesystem::remove_all(dir);
+}
+
+TEST_F(RendererTest, EncodedBytesPixelsAndTexturePngRoundTrip) {
+  const std::uint32_t px[] = {Rgba(10, 20, 30, 255), Rgba(200, 100, 50, 128), Rgba(0, 0, 0, 0), Rgba(1, 2, 3, 4)};
+  const TextureId t = r_->CreateTexture(2, 2, px);
+  EXPECT_EQ(r_->TexturePixels(t), std::vector<std::uint32_t>(px, px + 4));
+  EXPECT_TRUE(r_->TexturePixels(999).empty());
+
+  const auto file = std::filesystem::temp_directory_path() / ("render_enc_" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(r_->SaveTexturePng(t, file.string()));
+  EXPECT_FALSE(r_->SaveTexturePng(999, file.string() + ".x"));
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(file);
+  const TextureId back = r_->CreateTextureFromEncoded(bytes.data(), bytes.size());
+  ASSERT_NE(back, 0);
+  EXPECT_EQ(r_->TexturePixels(back), std::vector<std::uint32_t>(px, px + 4));
+
+  std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
+  EXPECT_EQ(r_->CreateTextureFromEncoded(cut.data(), cut.size()), 0);
+  const std::uint8_t junk[] = {'<', 'h', 't', 'm', 'l', '>'};
+  EXPECT_EQ(r_->CreateTextureFromEncoded(junk, sizeof junk), 0);
+  EXPECT_EQ(r_->CreateTextureFromEncoded(nullptr, 0), 0);
 }
 
 TEST(RendererCreateTest, RefusesBadSizesAndMissingWindow) {
