@@ -46,10 +46,18 @@ inline void Horizontal(CellPath& path, int y, int x0, int x1) {
   Append(path, x1, y);
 }
 
+// All four neighbours taken: no segment can leave the cell (the other end, being free,
+// never counts as a neighbour that is taken).
+inline bool Walled(const PathGrid& grid, Cell c) {
+  if (c.X < 1 || c.Y < 1) return false;
+  return ((grid.RowMask(c.Y) >> (c.X - 1)) & 5u) == 5u && ((grid.ColMask(c.X) >> (c.Y - 1)) & 5u) == 5u;
+}
+
 }  // namespace
 
 bool TurnLinker::Link(const PathGrid& grid, Cell a, Cell b, CellPath& path) {
   path.clear();
+  if (Walled(grid, a) || Walled(grid, b)) return false;
   const std::uint32_t colA = grid.ColMask(a.X);
   const std::uint32_t colB = grid.ColMask(b.X);
   const std::uint32_t rowA = grid.RowMask(a.Y);
