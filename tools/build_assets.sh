@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 PY=/usr/bin/python3   # Debian's python, which has PIL and numpy; not a python found on PATH
+export PYTHONDONTWRITEBYTECODE=1
 "$PY" make_pictures.py
 "$PY" make_backgrounds.py
 "$PY" make_sounds.py

@@ -107,8 +107,10 @@ def main():
         for number, (text, name) in enumerate(pset.pictures, 1):
             what = "%s picture %d (%s)" % (pset.res_name, number, name)
             pic = raster.picture(text, what)
-            pic.save(os.path.join(assetlib.PICTURES, pset.picture_name(number) + ".png"),
-                     optimize=True)
+            # 256 colours with alpha look the same at tile size and take a third of the space.
+            small = pic.quantize(256, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
+            small.save(os.path.join(assetlib.PICTURES, pset.picture_name(number) + ".png"),
+                       optimize=True)
             images.append(pic)
         icon = set_icon(images, set_colour(index, len(sets)))
         icon.save(os.path.join(assetlib.THEMES, "zt_%s.png" % pset.res_name), optimize=True)
