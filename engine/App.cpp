@@ -172,14 +172,20 @@ void App::Frame() {
   const double now = backend_->Now();
   if (wakeAt_ != 0 && wakeAt_ <= now) wakeAt_ = 0;
 
-  if (HasFocus() && !quit_) {
-    DeliverMessages();
-    time_.Advance(now - lastFrameTime_);
-    lastFrameTime_ = now;
+  const auto runPreUpdateHooks = [this] {
     for (std::size_t i = 0; i < preUpdateHooks_.size(); ++i) {
       auto hook = preUpdateHooks_[i];
       hook();
     }
+  };
+  if (!HasFocus() && !quit_) {
+    // Not game updates: an automation script must be able to bring the app back.
+    runPreUpdateHooks();
+  } else if (!quit_) {
+    DeliverMessages();
+    time_.Advance(now - lastFrameTime_);
+    lastFrameTime_ = now;
+    runPreUpdateHooks();
     input_.Deliver();
     http_->DispatchCompletions();
     ForEachComponent([](Component& c) { c.Update(); });

@@ -1,11 +1,14 @@
 // The engine application: owns the services and the objects, and runs the frame loop.
 // One App exists per run (App::Current()); tests make their own with a headless backend.
 //
-// A frame: poll backend events (focus, touches, quit) -> advance Time (delta capped,
-// scaled) -> deliver touches -> dispatch HTTP completions -> Update every component
-// (skipped while in the background) -> render hook -> present.
+// A frame: poll backend events (focus, touches, quit) -> queued SendMessage deliveries ->
+// advance Time (delta capped, scaled) -> pre-update hooks -> deliver touches -> dispatch
+// HTTP completions -> Update every component (creation order) -> render hook -> present.
+// In the background (unfocused or hidden) a frame only polls events and runs the pre-update
+// hooks: components got OnApplicationFocus(false) and OnApplicationPause(true) on the way
+// in, and prefs were saved.
 // Run() sleeps in the backend while nothing asked for frames (RequestFrame) and no
-// wake-up is due (WakeAfter), instead of spinning.
+// wake-up is due (WakeAfter), instead of spinning; the headless backend never sleeps.
 #pragma once
 #include <functional>
 #include <memory>
@@ -66,7 +69,8 @@ public:
   // In the foreground: focused and visible. Components are updated only then.
   bool HasFocus() const { return focus_ && visible_; }
 
-  // Hooks for the layers above (the renderer, the automation runner).
+  // Hooks for the layers above (the renderer, the automation runner). Pre-update hooks also
+  // run in the background; the render hook does not.
   void SetRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
   void AddPreUpdateHook(std::function<void()> hook) { preUpdateHooks_.push_back(std::move(hook)); }
 

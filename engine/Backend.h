@@ -8,8 +8,8 @@ namespace engine {
 struct BackendEvent {
   enum class Kind { Quit, FocusGained, FocusLost, Hidden, Shown, TouchBegan, TouchMoved, TouchEnded, Resized, Wake };
   Kind kind = Kind::Wake;
-  float x = 0, y = 0;  // touches, in window pixels
-  int width = 0, height = 0;  // Resized
+  float x = 0, y = 0;  // touches, in drawable (output) pixels
+  int width = 0, height = 0;  // Resized: the new drawable size
 };
 
 class Backend {

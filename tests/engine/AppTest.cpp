@@ -111,12 +111,16 @@ TEST_F(AppTest, TimeScaleZeroStopsGameTimeButFramesRun) {
 
 TEST_F(AppTest, BackgroundStopsUpdatesAndHooksRunOncePerChange) {
   app->CreateObject("main").AddComponent<Recorder>(journal, "A");
+  int hooks = 0;
+  app->AddPreUpdateHook([&] { ++hooks; });
   journal.clear();
   Inject(BackendEvent::Kind::FocusLost);
   app->Frame();
   app->Frame();
   EXPECT_EQ(journal, (Journal{"A.Focus0", "A.Pause1"}));
   EXPECT_FALSE(app->HasFocus());
+  EXPECT_EQ(hooks, 2) << "the automation hook keeps running in the background";
+  EXPECT_EQ(app->time().frameCount(), 0) << "game time does not move";
 
   // Hidden while already unfocused, then focused while still hidden: still background.
   journal.clear();
