@@ -223,7 +223,8 @@ def hint(s):
 
 
 def alarm(s):
-    return s.tone(0.28, n("A5"), "square", 0.12, 0.005, 0.05, ("lowpass", 4000))
+    # Played three times back to back: the trailing gap keeps the beeps apart.
+    return s.seq(s.tone(0.2, n("A5"), "square", 0.12, 0.005, 0.04, ("lowpass", 4000)), s.silence(0.1))
 
 
 def clock_appear(s):
