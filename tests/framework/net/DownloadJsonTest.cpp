@@ -28,6 +28,10 @@ public:
     server_.Get("/not-an-image", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("<html>", "text/html");
     });
+    server_.Get("/gone.json", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 404;
+      res.set_content("{\"error\":\"not found\"}", "application/json");
+    });
     server_.Get("/error.png", [](const httplib::Request&, httplib::Response& res) {
       res.status = 500;
       res.set_content(kPng, "image/png");
@@ -73,12 +77,15 @@ protected:
 TEST_F(DownloadJsonTest, PublishedAtStart) { EXPECT_EQ(DownloadJson::Instance(), &download); }
 
 TEST_F(DownloadJsonTest, TextBodyOrEmptyOnHttpError) {
-  std::optional<std::string> ok, missing;
+  std::optional<std::string> ok, missing, gone;
   download.DownloadText(server.Url("/list.json"), [&](const std::string& t) { ok = t; });
   download.DownloadText(server.Url("/nothing-here"), [&](const std::string& t) { missing = t; });
-  RunUntil([&] { return ok && missing; });
+  // An error page's body is not the answer.
+  download.DownloadText(server.Url("/gone.json"), [&](const std::string& t) { gone = t; });
+  RunUntil([&] { return ok && missing && gone; });
   EXPECT_EQ(ok, "[{\"a\":1}]");
   EXPECT_EQ(missing, "");
+  EXPECT_EQ(gone, "");
 }
 
 TEST_F(DownloadJsonTest, ImageBytesOrNone) {
