@@ -297,13 +297,10 @@ void Renderer::Begin(Color clear) {
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(impl_->renderer, byte(clear.r), byte(clear.g), byte(clear.b), byte(clear.a));
   SDL_RenderClear(impl_->renderer);
-  impl_->inFrame = true;
 }
 
 void Renderer::End() {
-  if (!impl_->target) SDL_RenderPresent(impl_->renderer);
-  else SDL_RenderFlush(impl_->renderer);
-  impl_->inFrame = false;
+  SDL_RenderFlush(impl_->renderer);
 }
 
 void Renderer::SetViewScale(float pixelsPerUnit) {
@@ -371,10 +368,6 @@ SDL_Surface* ReadBack(SDL_Renderer* renderer, int w, int h) {
 }  // namespace
 
 bool Renderer::SavePng(const std::string& path) {
-  if (!impl_->target && !impl_->inFrame) {
-    Log::Warning("render: SavePng on a window must come before End: " + path);
-    return false;
-  }
   // Read the whole output: a clip set by the caller must not crop the picture.
   SDL_RenderSetClipRect(impl_->renderer, nullptr);
   SDL_Surface* s = ReadBack(impl_->renderer, Width(), Height());

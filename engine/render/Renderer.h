@@ -92,7 +92,9 @@ public:
   bool SaveTexturePng(TextureId id, const std::string& path) const;
 
   void Begin(Color clear);
-  void End();  // presents a window; offscreen keeps the surface for SavePng
+  // Finishes the frame's drawing. Presenting a window is the backend's job (Backend::Present,
+  // which the app loop calls after its render hook), so a frame is never shown twice.
+  void End();
   void SetViewScale(float pixelsPerUnit);
   float ViewScale() const;
 
@@ -120,7 +122,8 @@ public:
   // Code points of `utf8` that no font of the chain provides (diagnostics, tests).
   std::vector<char32_t> MissingGlyphs(std::string_view utf8, const std::string& font = "");
 
-  // What was drawn since Begin, read back and written as PNG.
+  // What was drawn since Begin, read back and written as PNG. On a window this must come
+  // before the backend presents (after that the back buffer is undefined).
   bool SavePng(const std::string& path);
   // Pixel read-back at output pixel (x, y), 0xRRGGBBAA; 0 when outside.
   std::uint32_t ReadPixel(int x, int y);

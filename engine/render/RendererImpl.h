@@ -42,7 +42,6 @@ struct Renderer::Impl {
   SDL_Surface* target = nullptr;  // offscreen surface, owned; nullptr for a window
   const Resources& resources;
   float viewScale = 1;
-  bool inFrame = false;
   std::vector<SDL_Rect> clips;
   bool clipEmpty = false;
   std::unordered_map<TextureId, TextureEntry> textures;

@@ -29,6 +29,9 @@ int FirstFace(FontSource& fonts, char32_t cp) {
   return -1;
 }
 
+// Items of one face and one character kind; spaces and punctuation get items of their own
+// (in the face of the text before them when it has the glyph), so their direction can be
+// resolved from both sides before items merge into runs.
 std::vector<Item> Split(std::u32string_view p, FontSource& fonts) {
   std::vector<Item> items;
   for (std::size_t i = 0; i < p.size(); ++i) {
@@ -39,22 +42,32 @@ std::vector<Item> Split(std::u32string_view p, FontSource& fonts) {
     }
     const Kind kind = KindOf(cp);
     Item* cur = items.empty() ? nullptr : &items.back();
-    int face;
-    if (kind == Kind::None && cur && fonts.KeepsNeutrals(cur->face) && fonts.Provides(cur->face, cp)) {
-      face = cur->face;  // spaces and punctuation stay with the run they sit in
-    } else {
-      face = FirstFace(fonts, cp);
-      if (face < 0) face = cur ? cur->face : 0;  // nothing has it: keep the run going
-    }
-    const bool clash = cur && kind != Kind::None && cur->kind != Kind::None && kind != cur->kind;
-    if (!cur || face != cur->face || clash) {
-      items.push_back(Item{face, kind, i, i + 1, 0});
+    int face = -1;
+    if (kind == Kind::None && cur && fonts.KeepsNeutrals(cur->face) && fonts.Provides(cur->face, cp))
+      face = cur->face;
+    if (face < 0) face = FirstFace(fonts, cp);
+    if (face < 0) face = cur ? cur->face : 0;  // nothing has it: keep the run going
+    if (cur && cur->kind == kind && cur->face == face) {
+      cur->end = i + 1;
       continue;
     }
-    cur->end = i + 1;
-    if (cur->kind == Kind::None) cur->kind = kind;
+    items.push_back(Item{face, kind, i, i + 1, 0});
   }
   return items;
+}
+
+// Neighbours of one face and level shape as one run.
+std::vector<Item> Merge(const std::vector<Item>& items) {
+  std::vector<Item> runs;
+  for (const Item& it : items) {
+    if (!runs.empty() && runs.back().face == it.face && runs.back().level == it.level) {
+      runs.back().end = it.end;
+      if (runs.back().kind == Kind::None) runs.back().kind = it.kind;
+      continue;
+    }
+    runs.push_back(it);
+  }
+  return runs;
 }
 
 void ResolveLevels(std::vector<Item>& items, bool rtlBase) {
@@ -107,6 +120,7 @@ public:
     rtl_ = FirstStrongIsRtl(p);
     items_ = Split(p, fonts);
     ResolveLevels(items_, rtl_);
+    items_ = Merge(items_);
   }
 
   // Range [a, b) without its trailing spaces.
@@ -206,6 +220,7 @@ std::vector<Run> Itemize(std::u32string_view paragraph, FontSource& fonts, bool&
   rtlParagraph = FirstStrongIsRtl(paragraph);
   std::vector<Item> items = Split(paragraph, fonts);
   ResolveLevels(items, rtlParagraph);
+  items = Merge(items);
   std::vector<Run> runs;
   for (const Item& it : items) {
     Run r;

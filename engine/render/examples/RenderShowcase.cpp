@@ -55,11 +55,11 @@ void DrawScene(engine::Renderer& r) {
   body.size = 40;
   body.color = Color{0.15f, 0.1f, 0.1f, 1};
   const char* lines[] = {"عربي", "Русский язык", "Tiếng Việt", "日本語のテキスト", "한국어 텍스트",
-                         "繁體中文 遊戲", "🍎🐶 emoji"};
-  float y = 190;
+                         "繁體中文 遊戲", "🍎🐶 emoji", "العربية 2026 abc", "ab عربي cd"};
+  float y = 176;
   for (const char* line : lines) {
     r.DrawText(line, body, RectF{80, y, 560, 60}, TextAlign::Center, VAlign::Middle, false, Affine{}, plain);
-    y += 70;
+    y += 56;
   }
   // Wrapped mixed paragraph, left-aligned.
   TextStyle small;
@@ -123,8 +123,9 @@ int main(int argc, char** argv) {
     for (int frame = 0; frame < 3; ++frame) {
       SDL_PumpEvents();
       DrawScene(*r);
-      if (frame == 2) ok = r->SavePng(out);
       r->End();
+      if (frame == 2) ok = r->SavePng(out);
+      SDL_RenderPresent(sr);  // the app's backend does this in Backend::Present
     }
     r.reset();
     SDL_DestroyRenderer(sr);

@@ -71,10 +71,13 @@ TEST(TextLayoutTest, BidiOrdersRunsVisually) {
       // Arabic paragraph: the Arabic word is rightmost; a number keeps its digit order.
       {"عربي 12", "0:12|2:عربي ", true},
       {"عربي abc", "0:abc|2:عربي ", true},
-      // Latin paragraph with an Arabic word inside: Latin order kept around it.
-      {"ab عربي cd", "0:ab |2:عربي |0:cd", false},
+      // Latin paragraph with an Arabic word inside: the spaces around it stay left to right.
+      {"ab عربي cd", "0:ab |2:عربي|2: |0:cd", false},
       // Two Arabic words around a Latin one in an Arabic paragraph.
-      {"عربي x عربي", "2:عربي|0:x |2:عربي ", true},
+      {"عربي x عربي", "2:عربي|0: |0:x|2:عربي ", true},
+      // A number and a Latin word after Arabic keep their own places, with the space between.
+      {"العربية 2026 abc", "0:abc|0: |0:2026|2:العربية ", true},
+      {"abc 12 def", "0:abc 12 def", false},
       {"plain", "0:plain", false},
   };
   for (const Case& c : cases) {
