@@ -13,6 +13,9 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 sys.path.insert(0, os.path.join(REPO, "tools"))
 import check_assets  # noqa: E402
 
+PICTURES = ("UI", "Game", "pictures")
+TONE = (np.sin(np.arange(4410) / 10) * 20000).astype(np.int16)
+
 
 def write_wav(path, samples, channels=1, rate=44100):
     with wave.open(path, "wb") as w:
@@ -22,7 +25,7 @@ def write_wav(path, samples, channels=1, rate=44100):
         w.writeframes(np.asarray(samples, "<i2").tobytes())
 
 
-def replace_line(path, old, new):
+def replace_text(path, old, new):
     with open(path, encoding="utf-8") as f:
         text = f.read()
     assert old in text, (path, old)
@@ -34,8 +37,7 @@ class CheckAssetsTest(unittest.TestCase):
     def setUp(self):
         self.scratch = tempfile.mkdtemp(prefix="pairlink-check-")
         self.root = os.path.join(self.scratch, "assets")
-        src = os.path.join(REPO, "assets")
-        shutil.copytree(src, self.root, ignore=shutil.ignore_patterns("locales"))
+        shutil.copytree(os.path.join(REPO, "assets"), self.root, ignore=shutil.ignore_patterns("locales"))
 
     def tearDown(self):
         shutil.rmtree(self.scratch)
@@ -46,66 +48,74 @@ class CheckAssetsTest(unittest.TestCase):
     def test_shipped_content_passes(self):
         self.assertEqual(check_assets.check_all(self.root), [])
 
+    def duplicate_picture(self):
+        shutil.copy(self.path(*PICTURES, "fruit_01.png"), self.path(*PICTURES, "fruit_02.png"))
+
+    def shifted_copy(self):
+        img = Image.open(self.path(*PICTURES, "sea_03.png")).convert("RGBA")
+        moved = Image.new("RGBA", img.size, (0, 0, 0, 0))
+        moved.paste(img.crop((0, 0, 127, 128)), (1, 0))
+        moved.save(self.path(*PICTURES, "sea_04.png"))
+
     def test_each_fault_is_reported(self):
-        pictures = ("UI", "Game", "pictures")
-        tone = (np.sin(np.arange(4410) / 10) * 20000).astype(np.int16)
-
-        def duplicate():
-            shutil.copy(self.path(*pictures, "fruit_01.png"), self.path(*pictures, "fruit_02.png"))
-
-        def shifted_copy():
-            img = Image.open(self.path(*pictures, "sea_03.png")).convert("RGBA")
-            moved = Image.new("RGBA", img.size, (0, 0, 0, 0))
-            moved.paste(img.crop((0, 0, 127, 128)), (1, 0))
-            moved.save(self.path(*pictures, "sea_04.png"))
-
+        pictures, backgrounds, sounds = (check_assets.check_pictures, check_assets.check_backgrounds,
+                                         check_assets.check_sounds)
         cases = [
-            ("two equal pictures", duplicate, "set fruit: pictures 1 and 2 are near-identical"),
-            ("a picture moved by one pixel", shifted_copy, "set sea: pictures 3 and 4 are near-identical"),
-            ("wrong size", lambda: Image.new("RGBA", (100, 100), (255, 0, 0, 255)).save(
-                self.path(*pictures, "pet_05.png")), "pet_05.png: 100x100, expected 128x128"),
-            ("empty picture", lambda: Image.new("RGBA", (128, 128), (0, 0, 0, 0)).save(
-                self.path(*pictures, "pet_06.png")), "pet_06.png: empty picture"),
-            ("opaque picture", lambda: Image.new("RGBA", (128, 128), (9, 9, 9, 255)).save(
-                self.path(*pictures, "pet_07.png")), "pet_07.png: background is not transparent"),
-            ("missing picture", lambda: os.remove(self.path(*pictures, "sign_21.png")),
+            (pictures, "two equal pictures", self.duplicate_picture,
+             "set fruit: pictures 1 and 2 are near-identical"),
+            (pictures, "a picture moved by one pixel", self.shifted_copy,
+             "set sea: pictures 3 and 4 are near-identical"),
+            (pictures, "wrong size", lambda: Image.new("RGBA", (100, 100), (255, 0, 0, 255)).save(
+                self.path(*PICTURES, "pet_05.png")), "pet_05.png: 100x100, expected 128x128"),
+            (pictures, "empty picture", lambda: Image.new("RGBA", (128, 128), (0, 0, 0, 0)).save(
+                self.path(*PICTURES, "pet_06.png")), "pet_06.png: empty picture"),
+            (pictures, "opaque picture", lambda: Image.new("RGBA", (128, 128), (9, 9, 9, 255)).save(
+                self.path(*PICTURES, "pet_07.png")), "pet_07.png: background is not transparent"),
+            (pictures, "missing picture", lambda: os.remove(self.path(*PICTURES, "sign_21.png")),
              "sign_21.png: missing"),
-            ("missing set icon", lambda: os.remove(self.path("UI", "Game", "themes", "zt_toy.png")),
+            (pictures, "missing set icon", lambda: os.remove(self.path("UI", "Game", "themes", "zt_toy.png")),
              "zt_toy.png: missing"),
-            ("renamed column", lambda: replace_line(self.path("cfg", "Images.txt"), "ResName", "Res"),
+            (pictures, "renamed column", lambda: replace_text(self.path("cfg", "Images.txt"), "ResName", "Res"),
              "name line is"),
-            ("duplicate ResName", lambda: replace_line(self.path("cfg", "Images.txt"), "\tpet\t", "\tfruit\t"),
+            (pictures, "duplicate ResName",
+             lambda: replace_text(self.path("cfg", "Images.txt"), "\tpet\t", "\tfruit\t"),
              "ResName 'fruit' appears more than once"),
-            ("sound file missing", lambda: os.remove(self.path("sounds", "coin.wav")),
+            (sounds, "sound file missing", lambda: os.remove(self.path("sounds", "coin.wav")),
              "sounds/coin (通用-金币) resolves to no audio file"),
-            ("sound URL leaving the root", lambda: replace_line(self.path("cfg", "Sound.txt"),
-                                                                "sounds/coin", "../assets/sounds/coin"),
+            (sounds, "sound URL leaving the root",
+             lambda: replace_text(self.path("cfg", "Sound.txt"), "sounds/coin", "../assets/sounds/coin"),
              "resolves to no audio file"),
-            ("clipped sound", lambda: write_wav(self.path("sounds", "hint.wav"), np.clip(tone.astype(np.int32) * 2, -32768, 32767)),
+            (sounds, "clipped sound",
+             lambda: write_wav(self.path("sounds", "hint.wav"), np.clip(TONE.astype(np.int32) * 2, -32768, 32767)),
              "hint.wav: clipped"),
-            ("stereo sound", lambda: write_wav(self.path("sounds", "bomb.wav"), np.repeat(tone, 2), channels=2),
+            (sounds, "stereo sound",
+             lambda: write_wav(self.path("sounds", "bomb.wav"), np.repeat(TONE, 2), channels=2),
              "bomb.wav: 44100 Hz, 2 channels"),
-            ("silent sound", lambda: write_wav(self.path("sounds", "ufo.wav"), np.zeros(4410)),
+            (sounds, "silent sound", lambda: write_wav(self.path("sounds", "ufo.wav"), np.zeros(4410)),
              "ufo.wav: silent"),
-            ("second background in use", lambda: replace_line(self.path("cfg", "BgImages.txt"),
-                                                              "\n2\t1\t0\n", "\n2\t4\t0\n"),
+            (backgrounds, "second background in use",
+             lambda: replace_text(self.path("cfg", "BgImages.txt"), "\n2\t1\t0\n", "\n2\t4\t0\n"),
              "in use at first are [1, 2], expected [1]"),
-            ("coin background without price", lambda: replace_line(self.path("cfg", "BgImages.txt"),
-                                                                   "\n4\t2\t500\n", "\n4\t2\t0\n"),
+            (backgrounds, "coin background without price",
+             lambda: replace_text(self.path("cfg", "BgImages.txt"), "\n4\t2\t500\n", "\n4\t2\t0\n"),
              "bought with coins but no price"),
-            ("jigsaw picture missing", lambda: os.remove(self.path("UI", "Game", "jigsaw", "zjm_pt_bj_slt_3.png")),
+            (backgrounds, "jigsaw picture missing",
+             lambda: os.remove(self.path("UI", "Game", "jigsaw", "zjm_pt_bj_slt_3.png")),
              "zjm_pt_bj_slt_3.png: missing"),
-            ("background of wrong size", lambda: Image.new("RGB", (720, 720)).save(
-                self.path("UI", "zt_bj_5", "zt_bj_5.png")), "zt_bj_5.png: 720x720, expected 720x1280"),
-            ("bad number", lambda: replace_line(self.path("cfg", "BgImages.txt"), "\n7\t2\t800\n", "\n7\tx\t800\n"),
+            (backgrounds, "background of wrong size",
+             lambda: Image.new("RGB", (720, 720)).save(self.path("UI", "zt_bj_5", "zt_bj_5.png")),
+             "zt_bj_5.png: 720x720, expected 720x1280"),
+            (backgrounds, "bad number",
+             lambda: replace_text(self.path("cfg", "BgImages.txt"), "\n7\t2\t800\n", "\n7\tx\t800\n"),
              "_UnLockType 'x' is not a number"),
         ]
-        for label, damage, expected in cases:
+        for check, label, damage, expected in cases:
             with self.subTest(label):
                 self.tearDown()
                 self.setUp()
                 damage()
-                problems = check_assets.check_all(self.root)
+                problems = []
+                check(self.root, problems)
                 self.assertTrue(any(expected in p for p in problems), "%s: got %s" % (label, problems))
 
 
