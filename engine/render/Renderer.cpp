@@ -6,7 +6,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 #include <string_view>
 
 #include "engine/Log.h"
@@ -206,6 +208,22 @@ bool HasParentSegment(const std::string& path) {
 TextureId Renderer::LoadTexture(const std::string& resourcePath) {
   auto cached = impl_->byPath.find(resourcePath);
   if (cached != impl_->byPath.end()) return cached->second;
+  auto failed = impl_->failed.find(resourcePath);
+  if (failed != impl_->failed.end()) {
+    std::error_code ec;
+    if (failed->second.empty() || !std::filesystem::is_regular_file(failed->second, ec)) return 0;
+    impl_->failed.erase(failed);
+  }
+  const TextureId id = LoadTextureNow(resourcePath);
+  if (id == 0) {
+    constexpr std::string_view scheme = "file://";
+    const bool fileAddress = resourcePath.compare(0, scheme.size(), scheme) == 0;
+    impl_->failed[resourcePath] = fileAddress ? resourcePath.substr(scheme.size()) : std::string();
+  }
+  return id;
+}
+
+TextureId Renderer::LoadTextureNow(const std::string& resourcePath) {
   std::optional<std::string> file;
   constexpr std::string_view scheme = "file://";
   if (resourcePath.compare(0, scheme.size(), scheme) == 0) {

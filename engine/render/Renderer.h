@@ -78,7 +78,8 @@ public:
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // png/jpg under the asset root, cached by path; 0 and a log line on failure.
+  // png/jpg under the asset root, cached by path; 0 and one log line on failure (a failed
+  // path stays failed, so a draw loop asking each frame does not flood the log).
   // "file:///abs/path.png" reads a file outside the assets (saved downloads); ".." is refused.
   TextureId LoadTexture(const std::string& resourcePath);
   // rgba: w*h pixels, 0xRRGGBBAA each.
@@ -134,6 +135,7 @@ public:
 
 private:
   explicit Renderer(std::unique_ptr<Impl> impl);
+  TextureId LoadTextureNow(const std::string& resourcePath);
   std::unique_ptr<Impl> impl_;
 };
 

@@ -46,6 +46,9 @@ struct Renderer::Impl {
   bool clipEmpty = false;
   std::unordered_map<TextureId, TextureEntry> textures;
   std::unordered_map<std::string, TextureId> byPath;
+  // Paths that failed to load: logged once, not retried every frame. A file address is
+  // retried once the file exists (a download saved meanwhile).
+  std::unordered_map<std::string, std::string> failed;  // path -> local file ("" for assets)
   TextureId nextId = 1;
   std::unique_ptr<text::TextEngine> text;
   // SDL's software renderer ignores additive blending for untextured triangles; a 1 x 1

@@ -228,8 +228,11 @@ TEST_F(RendererTest, LoadTextureFromAssetsCachesAndFailsSoftly) {
   std::filesystem::path junk = dir / "img" / "junk.png";
   { std::FILE* f = std::fopen(junk.c_str(), "wb"); std::fputs("not a png", f); std::fclose(f); }
   EXPECT_EQ(other->LoadTexture("img/junk.png"), 0);
+  const std::size_t logged = lines.size();
+  EXPECT_GE(logged, 3u);
+  EXPECT_EQ(other->LoadTexture("img/none"), 0);  // asked again (every frame): no new line
+  EXPECT_EQ(lines.size(), logged);
   Log::Unsubscribe(h);
-  EXPECT_GE(lines.size(), 3u);
 
   other->Begin(Color{0, 0, 0, 1});
   other->DrawImage(a, RectF{}, RectF{0, 0, 10, 10}, id_, plain_);
@@ -240,6 +243,11 @@ TEST_F(RendererTest, LoadTextureFromAssetsCachesAndFailsSoftly) {
   EXPECT_NE(other->LoadTexture("file://" + abs), 0);
   EXPECT_EQ(other->LoadTexture("file://" + (dir / "img" / ".." / "img" / "blue.png").string()), 0);
   EXPECT_EQ(other->LoadTexture("file://relative.png"), 0);
+  // A file address that failed loads once the file is there.
+  const std::string later = (dir / "later.png").string();
+  EXPECT_EQ(other->LoadTexture("file://" + later), 0);
+  std::filesystem::copy_file(abs, later);
+  EXPECT_NE(other->LoadTexture("file://" + later), 0);
   std::filesystem::remove_all(dir);
 }
 
