@@ -168,7 +168,8 @@ public:
   static std::string toJson(const T& value) {
     Json j;
     json_detail::Write(j, value);
-    return j.dump();
+    // Invalid UTF-8 in a string becomes U+FFFD instead of an exception.
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
   }
   static std::string toJson(std::nullptr_t) { return "null"; }
 

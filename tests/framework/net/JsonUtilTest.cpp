@@ -76,6 +76,15 @@ TEST(JsonUtil, RecordsByFieldNameInDeclarationOrder) {
   EXPECT_FALSE(back->_Maybe);
 }
 
+TEST(JsonUtil, InvalidUtf8IsReplacedOnWriting) {
+  const Inner bad{std::string("ok\xFF\xC3"), false};
+  const std::string text = JsonUtil::toJson(bad);
+  EXPECT_EQ(text, "{\"name\":\"ok\xEF\xBF\xBD\xEF\xBF\xBD\",\"flag\":false}");
+  const auto back = JsonUtil::fromJson<Inner>(text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->name, "ok\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
 TEST(JsonUtil, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
   const auto units = JsonUtil::fromJson<std::vector<PtUnit>>("[{\"_ID\":4},{\"_PtNum\":2,\"extra\":[1]}]");
   ASSERT_TRUE(units);
