@@ -1,7 +1,8 @@
 #include "engine/App.h"
 
-#include <cassert>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <thread>
@@ -13,6 +14,13 @@ namespace engine {
 namespace {
 
 App* g_current = nullptr;
+
+// Programmer misuse: stop with a message naming the mistake, in every build type.
+void Require(bool condition, const char* mistake) {
+  if (condition) return;
+  std::fprintf(stderr, "engine::App misuse: %s\n", mistake);
+  std::abort();
+}
 
 std::uint32_t SeedFrom(unsigned seed) {
   if (seed != 0) return seed;
@@ -39,7 +47,7 @@ App::App(AppConfig config, std::unique_ptr<Backend> backend, std::unique_ptr<Dev
       device_(std::move(device)),
       resources_(config_.assetRoot),
       random_(SeedFrom(config_.seed)) {
-  assert(g_current == nullptr && "only one engine::App may exist at a time");
+  Require(g_current == nullptr, "only one engine::App may exist at a time");
   g_current = this;
   if (!config_.dataPath.empty()) {
     std::error_code ec;
@@ -73,7 +81,7 @@ App::~App() {
 }
 
 App& App::Current() {
-  assert(g_current != nullptr && "engine::App::Current() called with no App alive");
+  Require(g_current != nullptr, "App::Current() called with no App alive");
   return *g_current;
 }
 

@@ -59,8 +59,11 @@ protected:
 TEST_F(AppTest, CurrentIsTheLiveApp) {
   EXPECT_TRUE(App::Exists());
   EXPECT_EQ(&App::Current(), app.get());
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // the HTTP worker thread is running
+  EXPECT_DEATH(App(AppConfig{}, nullptr, nullptr), "only one engine::App");
   app.reset();
   EXPECT_FALSE(App::Exists());
+  EXPECT_DEATH(App::Current(), "no App alive");
 }
 
 TEST_F(AppTest, StartRunsAtAddAndUpdatesFollowCreationOrder) {

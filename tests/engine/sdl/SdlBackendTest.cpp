@@ -162,6 +162,12 @@ TEST(SdlAppTest, AppRunsFramesOnTheWindow) {
   App app(config, std::move(backend), nullptr);
   EXPECT_EQ(app.device().Screen().width, 450);
   EXPECT_EQ(app.device().Screen().height, 800);
+  // With SDL video up the clipboard goes through SDL.
+  app.device().SetClipboard("share text 中");
+  char* viaSdl = SDL_GetClipboardText();
+  EXPECT_STREQ(viaSdl, "share text 中");
+  SDL_free(viaSdl);
+  EXPECT_EQ(app.device().GetClipboard(), "share text 中");
   int rendered = 0;
   app.SetRenderHook([&] { ++rendered; });
   app.Run(3);
