@@ -177,12 +177,12 @@ public:
   template <typename T>
   static std::optional<T> fromJson(std::string_view text) {
     if (text == "null") return std::nullopt;
-    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) {
-      json_detail::LogError("格式错误", text);
-      return std::nullopt;
-    }
     try {
+      const Json j = Json::parse(text.begin(), text.end(), nullptr, false);
+      if (j.is_discarded()) {
+        json_detail::LogError("格式错误", text);
+        return std::nullopt;
+      }
       T value{};
       json_detail::Read(j, value, "value");
       return value;
