@@ -29,6 +29,7 @@ void MainScript::Start() {
   GameCore::IsPlaying = false;
   for (const auto& add : config_.startComponents)
     if (add) add(*gameObject());
+  // The engine has no scenes to change, so the object lives as long as the app does.
   boot_ = std::make_unique<AppBoot>();
   boot_->Init(*gameObject(), std::move(config_.modules), config_.serviceComponents);
 }
