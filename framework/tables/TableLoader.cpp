@@ -33,8 +33,16 @@ std::optional<std::string> TableLoader::LoadText(const std::string& name) {
     return std::nullopt;
   }
   std::optional<std::vector<std::uint8_t>> bytes;
-  if (engine::App::Exists())
-    bytes = engine::App::Current().resources().LoadBytes("cfg/" + name, {".txt", ".tsv"});
+  if (engine::App::Exists()) {
+    // A ".txt" file wins over one without extension of the same name.
+    const engine::Resources& resources = engine::App::Current().resources();
+    for (const char* ext : {".txt", ".tsv", ""}) {
+      const std::string path = "cfg/" + name + ext;
+      if (!resources.Resolve(path, {})) continue;
+      bytes = resources.LoadBytes(path);
+      break;
+    }
+  }
   if (!bytes) {
     engine::Log::Error(name);
     return std::nullopt;

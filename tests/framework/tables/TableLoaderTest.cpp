@@ -219,6 +219,9 @@ TEST(TableLoader, LoadReadsTheResourceUnderCfg) {
     ASSERT_TRUE(rows) << file;
     EXPECT_EQ((*rows)[0].Text, name);
   }
+  app.WriteAsset("cfg/D", std::string(kHeader) + "3\t\t\t\t\t\tbare");
+  app.WriteAsset("cfg/D.txt", std::string(kHeader) + "3\t\t\t\t\t\ttxt");
+  EXPECT_EQ((*TableLoader::Load<AllTypes>("D"))[0].Text, "txt");
 }
 
 }  // namespace
