@@ -65,7 +65,13 @@ App::App(AppConfig config, std::unique_ptr<Backend> backend, std::unique_ptr<Dev
     m.height = backend_->Height();
     desktop->SetScreen(m);
   }
-  prefs_ = Prefs::Open(JoinData(config_.dataPath, config_.prefsFile));
+  if (config_.dataPath.empty() && config_.prefsFile != ":memory:") {
+    // No data folder: never drop a store into whatever the working folder is.
+    Log::Warning("no data folder given: prefs are kept in memory only");
+    prefs_ = Prefs::Open(":memory:");
+  } else {
+    prefs_ = Prefs::Open(JoinData(config_.dataPath, config_.prefsFile));
+  }
   Backend* b = backend_.get();
   http_ = std::make_unique<HttpClient>([b] { b->Wake(); });
   lastFrameTime_ = backend_->Now();

@@ -30,7 +30,7 @@ namespace engine {
 struct AppConfig {
   std::string assetRoot;            // folder holding cfg/, UI/, ...
   std::string dataPath;             // saves, logs; created when missing
-  std::string prefsFile = "prefs.sqlite";  // under dataPath; ":memory:" for none
+  std::string prefsFile = "prefs.sqlite";  // under dataPath; ":memory:" (or no dataPath) for none
   unsigned seed = 0;                // 0 = from the clock
   double idleWakeSeconds = 0.5;     // longest sleep while idle
   std::string logFile;              // under dataPath; empty = no log file

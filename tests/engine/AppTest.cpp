@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,22 @@ TEST_F(AppFileTest, GoingToTheBackgroundSavesPrefs) {
   EXPECT_FALSE(app->prefs().HasPending());
   auto prefs = Reopen();
   EXPECT_EQ(prefs->GetString("lge"), "French");
+}
+
+TEST(AppNoDataTest, WithoutDataFolderPrefsStayInMemory) {
+  test::TempDir dir;
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  {
+    test::LogCapture log;
+    App app(AppConfig{}, nullptr, nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "prefs are kept in memory"));
+    app.prefs().SetInt("a", 1);
+    EXPECT_TRUE(app.prefs().Save());
+    app.Quit();
+  }
+  std::filesystem::current_path(cwd);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 TEST_F(AppFileTest, WithoutQuitUnsavedPrefsAreLost) {
