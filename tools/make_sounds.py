@@ -108,8 +108,7 @@ def arpeggio(s, notes, step, length, wave="triangle", vol=0.25, fx=()):
 
 def chime(s, freq, dur=0.6, vol=0.25):
     """A bell-like ping: a fundamental and a bright partial, both decaying fast."""
-    return s.mix(s.noise(dur, "whitenoise", 0.0001),  # keeps length when partials are short
-                 s.tone(dur, freq, "sine", vol, 0.002, dur - 0.002, ("fade", "l", 0, dur, dur - 0.01)),
+    return s.mix(s.tone(dur, freq, "sine", vol, 0.002, dur - 0.002, ("fade", "l", 0, dur, dur - 0.01)),
                  s.tone(dur * 0.6, freq * 2.76, "sine", vol * 0.35, 0.002, dur * 0.6 - 0.002))
 
 
