@@ -213,6 +213,25 @@ Package* PackageRegistry::AddPackageFromText(std::string_view pathView, std::str
   return packages_.back().get();
 }
 
+bool PackageRegistry::AddComponentText(std::string_view package, std::string_view id, std::string_view xml) {
+  Package* pkg = GetPackage(package);
+  if (!pkg || id.empty()) {
+    engine::Log::Error("AddComponentText: package \"" + std::string(package) + "\" is not loaded");
+    return false;
+  }
+  std::string file = pkg->Path() + "/" + std::string(id) + ".xml";
+  auto src = ComponentSource::Parse(file, std::string(xml));
+  if (!src) return false;
+  auto item = std::make_shared<PackageItem>();
+  item->kind = ItemKind::Component;
+  item->id = std::string(id);
+  item->file = file;
+  item->packageName = pkg->Name();
+  pkg->items_[item->id] = std::move(item);
+  pkg->sources_[std::string(id)] = std::move(src);
+  return true;
+}
+
 void PackageRegistry::RemovePackage(std::string_view nameOrPath) {
   std::erase_if(packages_, [&](const std::unique_ptr<Package>& p) { return p->Name() == nameOrPath || p->Path() == nameOrPath; });
 }

@@ -73,6 +73,9 @@ public:
   Package* AddPackage(std::string_view path);
   // From text already in memory (fuzzing, tests); `path` names the folder for files.
   Package* AddPackageFromText(std::string_view path, std::string_view xml);
+  // Adds (or replaces) a component given as text to a loaded package: code-made packages,
+  // examples, fuzzing. False (logged) when the package is not loaded or the XML is bad.
+  bool AddComponentText(std::string_view package, std::string_view id, std::string_view xml);
   // By name or path; objects already created keep working.
   void RemovePackage(std::string_view nameOrPath);
   Package* GetPackage(std::string_view name) const;
