@@ -101,17 +101,51 @@ void Renderer::FillRoundRect(RectF dst, float radius, Color top, Color bottom, c
                              const DrawStyle& style) {
   if (dst.w <= 0 || dst.h <= 0) return;
   const Affine out = impl_->Output(xf);
-  const auto path = RoundRectPath(dst, radius, QuarterSegments(radius * OutputScale(out)));
-  // Colours depend linearly on y, so a fan from the centre gives an exact vertical gradient.
+  radius = std::clamp(radius, 0.0f, std::min(dst.w, dst.h) / 2);
+  const int segs = QuarterSegments(radius * OutputScale(out));
+  // Colours depend linearly on y, so per-vertex colours give an exact vertical gradient.
   auto colorAt = [&](float y) { return impl_->VertexColor(Lerp(top, bottom, (y - dst.y) / dst.h), style); };
   std::vector<SDL_Vertex> v;
-  v.reserve(path.size() + 1);
-  const float cy = dst.y + dst.h / 2;
-  v.push_back(At(out, dst.x + dst.w / 2, cy, colorAt(cy)));
-  for (const SDL_FPoint& p : path) v.push_back(At(out, p.x, p.y, colorAt(p.y)));
   std::vector<int> idx;
-  const int n = static_cast<int>(path.size());
-  for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+  auto vertex = [&](float x, float y) {
+    v.push_back(At(out, x, y, colorAt(y)));
+    return static_cast<int>(v.size() - 1);
+  };
+  // Five rectangles on a 4 x 4 grid plus a small fan in each corner, all sharing whole edges
+  // (no T-junctions, so no seams), and every triangle's bounding box stays small, which is
+  // what a scanline rasteriser pays for.
+  const float xs[4] = {dst.x, dst.x + radius, dst.x + dst.w - radius, dst.x + dst.w};
+  const float ys[4] = {dst.y, dst.y + radius, dst.y + dst.h - radius, dst.y + dst.h};
+  int g[4][4];
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) g[i][j] = vertex(xs[i], ys[j]);
+  auto cell = [&](int i, int j) {
+    if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) return;
+    idx.insert(idx.end(), {g[i][j], g[i + 1][j], g[i + 1][j + 1], g[i][j], g[i + 1][j + 1], g[i][j + 1]});
+  };
+  cell(1, 0);
+  cell(0, 1);
+  cell(1, 1);
+  cell(2, 1);
+  cell(1, 2);
+  if (radius > 0) {
+    // Corner centre and the grid points where its arc starts and ends (clockwise on screen).
+    const int corners[4][6] = {{1, 1, 0, 1, 1, 0}, {2, 1, 2, 0, 3, 1}, {2, 2, 3, 2, 2, 3}, {1, 2, 1, 3, 0, 2}};
+    for (int corner = 0; corner < 4; ++corner) {
+      const int* c = corners[corner];
+      const float cx = xs[c[0]], cy = ys[c[1]];
+      const double start = std::numbers::pi * (1.0 + 0.5 * corner);
+      int prev = g[c[2]][c[3]];
+      for (int i = 1; i <= segs; ++i) {
+        const double ang = start + (std::numbers::pi / 2) * i / segs;
+        const int p = i == segs ? g[c[4]][c[5]]
+                                : vertex(cx + radius * static_cast<float>(std::cos(ang)),
+                                         cy + radius * static_cast<float>(std::sin(ang)));
+        idx.insert(idx.end(), {g[c[0]][c[1]], prev, p});
+        prev = p;
+      }
+    }
+  }
   impl_->Submit(nullptr, v, idx, style.blend);
 }
 

@@ -207,6 +207,27 @@ TEST_F(RendererTest, RoundRectGradientCornersAndCircle) {
   EXPECT_TRUE(Near(r_->ReadPixel(63, 93), Rgba(255, 255, 255)));  // distance 18.4
 }
 
+TEST_F(RendererTest, TurnedRoundRectHasNoSeams) {
+  // Pieces of a shape must meet exactly: any background pixel well inside is a crack.
+  const Affine xf = Affine::Translate(50, 50).Multiply(Affine::Rotate(23));
+  const RectF box{-40, -20, 80, 40};
+  r_->FillRoundRect(box, 12, Color{1, 0, 0, 1}, Color{0.5f, 0, 0, 1}, xf, plain_);
+  const Affine back = xf.Invert();
+  int inside = 0, holes = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) {
+      float lx = 0, ly = 0;
+      back.Apply(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, lx, ly);
+      const bool core = lx > box.x + 2 && lx < box.x + box.w - 2 && ly > box.y + 12 && ly < box.y + box.h - 12;
+      const bool band = lx > box.x + 12 && lx < box.x + box.w - 12 && ly > box.y + 2 && ly < box.y + box.h - 2;
+      if (!core && !band) continue;
+      ++inside;
+      if (B(r_->ReadPixel(x, y)) > 10) ++holes;
+    }
+  EXPECT_GT(inside, 1500);
+  EXPECT_EQ(holes, 0);
+}
+
 TEST_F(RendererTest, LoadTextureFromAssetsCachesAndFailsSoftly) {
   const auto dir = std::filesystem::temp_directory_path() / ("render_tex_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "img");
