@@ -71,5 +71,28 @@ TEST(PngTest, SameSceneSameBytesAndPixelsMatchTheDrawing) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(PngTest, JpegTexturesLoadFromAssets) {
+  const auto dir = std::filesystem::temp_directory_path() / ("render_jpg_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(s, nullptr);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 40, 90, 255));
+  ASSERT_EQ(IMG_SaveJPG(s, (dir / "pic.jpg").c_str(), 95), 0);
+  SDL_FreeSurface(s);
+
+  Resources res(dir.string());
+  auto r = Renderer::CreateOffscreen(16, 16, res);
+  const TextureId t = r->LoadTexture("pic");
+  ASSERT_NE(t, 0);
+  EXPECT_EQ(r->TextureSize(t), std::make_pair(16, 16));
+  r->Begin(Color{0, 0, 0, 1});
+  r->DrawImage(t, RectF{}, RectF{0, 0, 16, 16}, Affine{}, DrawStyle{});
+  const std::uint32_t p = r->ReadPixel(8, 8);
+  EXPECT_NEAR(static_cast<int>(p >> 24), 200, 6);
+  EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), 40, 6);
+  EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), 90, 6);
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace engine
