@@ -76,5 +76,7 @@ int main(int argc, char** argv) {
 
   pl::StartGame(app);
   app.Run(cl->frames);
+  // A --frames run ends without a quit event: quit hooks and the last save still run.
+  if (!app.QuitRequested()) app.Quit();
   return 0;
 }
