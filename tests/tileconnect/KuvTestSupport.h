@@ -1,0 +1,151 @@
+// Shared by the play-logic tests: a headless app with in-memory prefs and the bus, a probe
+// module that records posted messages with their payloads, a fake module host and a
+// recording board window.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "framework/bus/MsgBus.h"
+#include "framework/bus/MsgRecords.h"
+#include "framework/bus/MsgResults.h"
+#include "framework/core/GameModule.h"
+#include "framework/store/PlayerPrefsMgr.h"
+#include "tests/framework/core/FrameworkTestSupport.h"
+#include "tileconnect/IKuvBoardView.h"
+#include "tileconnect/IKuvPlayHost.h"
+#include "tileconnect/KuvPlayCtrl.h"
+#include "tileconnect/LLLBox.h"
+
+namespace pl::test {
+
+// Records "<MsgIdName> <payload>" for the ids it handles; a few ids answer as set.
+class Observer : public GameModule {
+public:
+  explicit Observer(std::vector<MsgId> ids) : ids_(std::move(ids)) {}
+  void InitMgr() override {
+    for (MsgId id : ids_) Register(id, [this, id](IMsg* m) { return Handle(id, m); });
+  }
+  IMsgResult* Handle(MsgId id, IMsg* m) {
+    std::string line(MsgIdName(id));
+    if (auto* i = dynamic_cast<MsgInt*>(m)) line += " " + std::to_string(i->_Value);
+    if (auto* s = dynamic_cast<MsgStringLong*>(m)) line += " " + s->_Text + " " + std::to_string(s->_Value);
+    if (auto* s = dynamic_cast<MsgStringInt*>(m)) line += " " + s->_Text;
+    if (auto* t = dynamic_cast<MsgTaskType*>(m)) line += " " + std::to_string(t->_TaskType);
+    if (auto* c = dynamic_cast<MsgCallBackBool*>(m)) pendingCb = c->_Cb;
+    posts.push_back(line);
+    if (id == MsgId::OpendShop) return MsgRstBool::Create(shopOpen);
+    if (id == MsgId::GetCoin) return MsgRstInt::Create(coins);
+    return nullptr;
+  }
+  std::vector<std::string> Named(std::string_view prefix) const {
+    std::vector<std::string> out;
+    for (const auto& p : posts)
+      if (p.rfind(prefix, 0) == 0) out.push_back(p);
+    return out;
+  }
+  std::vector<std::string> posts;
+  bool shopOpen = false;
+  int coins = 0;
+  std::function<void(bool)> pendingCb;
+
+private:
+  std::vector<MsgId> ids_;
+};
+
+class FakeHost : public IKuvPlayHost {
+public:
+  bool IsGuideActive() const override { return guide; }
+  void OpenTimeContinue(int tiles, int base, int levelTime, std::function<void(bool)> cb) override {
+    calls.push_back("time " + std::to_string(tiles) + " " + std::to_string(base) + " " + std::to_string(levelTime));
+    continueCb = std::move(cb);
+  }
+  void OpenBombContinue(std::function<void(bool)> cb) override {
+    calls.push_back("bomb");
+    continueCb = std::move(cb);
+  }
+  void OpenLevelWin(int level, int count, int stars, int mode, bool bonus) override {
+    calls.push_back("win " + std::to_string(level) + " " + std::to_string(count) + " " + std::to_string(stars) + " " +
+                    std::to_string(mode) + " " + (bonus ? "bonus" : "-"));
+  }
+  void OpenChallengeWin(int stage) override { calls.push_back("challengewin " + std::to_string(stage)); }
+  void OpenLevelFail() override { calls.push_back("fail"); }
+  void After(float seconds, std::function<void()> fn) override { delayed.emplace_back(seconds, std::move(fn)); }
+  std::uint32_t ClockMs() const override { return clock; }
+  void ReportLevelStart(int level) override { calls.push_back("start " + std::to_string(level)); }
+  std::string LeaderboardId() const override { return "CgkI0123456789ABCD"; }
+
+  // Runs every delayed call in order of its delay.
+  void RunDelayed() {
+    auto pending = std::move(delayed);
+    delayed.clear();
+    std::stable_sort(pending.begin(), pending.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [s, fn] : pending) fn();
+  }
+
+  bool guide = false;
+  std::uint32_t clock = 1234;
+  std::vector<std::string> calls;
+  std::function<void(bool)> continueCb;
+  std::vector<std::pair<float, std::function<void()>>> delayed;
+};
+
+class FakeView : public IKuvBoardView {
+public:
+  void Bind(KuvPlayCtrl& c) override { ctrl = &c; }
+  void RebuildBoard(const std::vector<LLLBox*>& tiles, int, int, bool reshuffle) override {
+    calls.push_back(std::string("rebuild ") + std::to_string(tiles.size()) + (reshuffle ? " reshuffle" : ""));
+  }
+  bool Tick(int remaining) override {
+    ticks.push_back(remaining);
+    return explode;
+  }
+  void TickUfo(int) override { ++ufoTicks; }
+  void TickOnlineButton(int) override {}
+  void ShowTitle(const std::string& t) override { title = t; }
+  void TimeBonus(int remaining, int bonusStars) override {
+    calls.push_back("bonus " + std::to_string(remaining) + " " + std::to_string(bonusStars));
+  }
+  void ShiftDone(bool moved) override { calls.push_back(moved ? "shifted" : "still"); }
+  void Burst(const std::vector<LLLBox*>& tiles, const char* kind) {
+    calls.push_back(std::string(kind) + " " + std::to_string(tiles.size()));
+    for (std::size_t i = 0; i < tiles.size(); ++i) ctrl->BomStar();
+  }
+  void OnUFO(const std::vector<LLLBox*>& tiles) override { Burst(tiles, "ufo"); }
+  void Boms(const std::vector<LLLBox*>& tiles) override { Burst(tiles, "boms"); }
+  void OnCuizi(const std::vector<LLLBox*>& tiles, Vec2) override { Burst(tiles, "cuizi"); }
+  void ClearHint() override { calls.push_back("clearhint"); }
+  void DropBombFuse() override { calls.push_back("dropfuse"); }
+  void SetTouchable(bool t) override { calls.push_back(t ? "touch on" : "touch off"); }
+  void PlayFirework() override { calls.push_back("firework"); }
+  void ShowStars(int lit, int max, int value) override {
+    stars = {lit, max, value};
+  }
+
+  KuvPlayCtrl* ctrl = nullptr;
+  std::vector<std::string> calls;
+  std::vector<int> ticks;
+  int ufoTicks = 0;
+  bool explode = false;
+  std::string title;
+  std::vector<int> stars;
+};
+
+// App + prefs + bus + observer, fresh per test.
+struct KuvWorld {
+  KuvWorld() {
+    app.app->CreateObject("main").AddComponent<PlayerPrefsMgr>();
+    observer.OnCreate();
+    observer.InitMgr();
+  }
+  TestApp app;
+  MsgBus bus;
+  Observer observer{{MsgId::PlayClipSound, MsgId::ReportScore, MsgId::ShowInterstitial, MsgId::OpendShop,
+                     MsgId::OpenChallengeWnd, MsgId::CompleteTask, MsgId::UmengLvSuccess, MsgId::GetCoin,
+                     MsgId::UseCoin, MsgId::InCome}};
+};
+
+}  // namespace pl::test
