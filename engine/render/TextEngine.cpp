@@ -23,7 +23,7 @@ public:
   ChainSource(FontLibrary& lib, const std::vector<int>& chain, int px) : lib_(lib), chain_(chain), px_(px) {}
   int FaceCount() const override { return static_cast<int>(chain_.size()); }
   bool Provides(int face, char32_t cp) override { return lib_.Provides(chain_[static_cast<std::size_t>(face)], cp); }
-  bool KeepsNeutrals(int face) override { return !lib_.Face(chain_[static_cast<std::size_t>(face)]).color; }
+  bool IsColorFace(int face) override { return lib_.Face(chain_[static_cast<std::size_t>(face)]).color; }
   float RunWidth(int face, bool rtl, std::u32string_view text) override {
     std::u32string key(text);
     key.push_back(static_cast<char32_t>(face));

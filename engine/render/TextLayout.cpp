@@ -43,7 +43,11 @@ std::vector<Item> Split(std::u32string_view p, FontSource& fonts) {
     const Kind kind = KindOf(cp);
     Item* cur = items.empty() ? nullptr : &items.back();
     int face = -1;
-    if (kind == Kind::None && cur && fonts.KeepsNeutrals(cur->face) && fonts.Provides(cur->face, cp))
+    if (i + 1 < p.size() && p[i + 1] == 0xFE0F) {
+      for (int f = 0; f < fonts.FaceCount() && face < 0; ++f)
+        if (fonts.IsColorFace(f) && fonts.Provides(f, cp)) face = f;
+    }
+    if (face < 0 && kind == Kind::None && cur && !fonts.IsColorFace(cur->face) && fonts.Provides(cur->face, cp))
       face = cur->face;
     if (face < 0) face = FirstFace(fonts, cp);
     if (face < 0) face = cur ? cur->face : 0;  // nothing has it: keep the run going

@@ -17,9 +17,9 @@ public:
   virtual bool Provides(int face, char32_t cp) = 0;
   // Advance width in pixels of `text` shaped with `face` in the given direction.
   virtual float RunWidth(int face, bool rtl, std::u32string_view text) = 0;
-  // Whether spaces and punctuation may join a run of this face (not for emoji faces,
-  // whose spaces are as wide as a picture).
-  virtual bool KeepsNeutrals(int /*face*/) { return true; }
+  // Colour emoji faces: spaces and punctuation do not join their runs (an emoji font's space
+  // is as wide as a picture), and a character followed by U+FE0F asks for them first.
+  virtual bool IsColorFace(int /*face*/) { return false; }
 };
 
 struct Run {

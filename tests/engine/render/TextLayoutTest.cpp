@@ -17,15 +17,15 @@ public:
   bool Provides(int face, char32_t cp) override {
     switch (face) {
       case 0: return cp < 0x80;
-      case 1: return IsBreakAnywhere(cp) || cp == U' ';
+      case 1: return IsBreakAnywhere(cp) || cp == U' ' || cp == 0x2600;
       case 2: return IsArabicScript(cp) || cp == U' ' || (cp >= U'0' && cp <= U'9');
-      default: return cp >= 0x1F300 || cp == U' ';
+      default: return cp >= 0x1F300 || cp == U' ' || cp == 0x2600;
     }
   }
   float RunWidth(int face, bool, std::u32string_view t) override {
     return static_cast<float>(t.size()) * (face == 3 ? 20.0f : 10.0f);
   }
-  bool KeepsNeutrals(int face) override { return face != 3; }
+  bool IsColorFace(int face) override { return face == 3; }
 };
 
 std::string Text(const Run& r) { return EncodeUtf8(r.text); }
@@ -50,6 +50,19 @@ TEST(TextLayoutTest, RunsFollowFontCoverage) {
   EXPECT_EQ(Text(runs[2]), "🍎");     // emoji runs take no spaces
   EXPECT_EQ(Text(runs[3]), " ok");
   EXPECT_EQ(runs[3].face, 0);
+}
+
+TEST(TextLayoutTest, EmojiPresentationSelectorPicksTheColourFace) {
+  FakeFonts f;
+  bool rtl = false;
+  // The sun is in the CJK face too; only with U+FE0F does it come from the emoji face.
+  const auto plain = Itemize(DecodeUtf8("\u2600"), f, rtl);
+  const auto emoji = Itemize(DecodeUtf8("\u2600\uFE0F"), f, rtl);
+  ASSERT_EQ(plain.size(), 1u);
+  ASSERT_EQ(emoji.size(), 1u);
+  EXPECT_EQ(plain[0].face, 1);
+  EXPECT_EQ(emoji[0].face, 3);
+  EXPECT_EQ(emoji[0].text.size(), 2u);
 }
 
 TEST(TextLayoutTest, MarksAndJoinersStayWithTheirBase) {

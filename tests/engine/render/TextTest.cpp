@@ -78,7 +78,7 @@ TEST_F(TextTest, WrapsAtMaxWidthAndAtLineBreaks) {
 
 TEST_F(TextTest, ChainCoversEveryShippedScript) {
   const char* samples[] = {"开始游戏", "繁體中文遊戲", "日本語のテキスト", "한국어 텍스트", "Русский язык",
-                           "Tiếng Việt", "عربي", "مرحبا بالعالم", "🍎🐶👍🏽", "Héllo, wörld! 123"};
+                           "Tiếng Việt", "عربي", "مرحبا بالعالم", "🍎🐶👍🏽", "❤️☀️1️⃣", "Héllo, wörld! 123"};
   for (const char* text : samples) {
     EXPECT_TRUE(r_->MissingGlyphs(text).empty()) << text;
     EXPECT_TRUE(r_->MissingGlyphs(text, "PoetsenOne-Regular").empty()) << text;
