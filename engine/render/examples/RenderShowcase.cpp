@@ -55,7 +55,7 @@ void DrawScene(engine::Renderer& r) {
   body.size = 40;
   body.color = Color{0.15f, 0.1f, 0.1f, 1};
   const char* lines[] = {"عربي", "Русский язык", "Tiếng Việt", "日本語のテキスト", "한국어 텍스트",
-                         "繁體中文 遊戲", "🍎🐶 emoji", "العربية 2026 abc", "ab عربي cd"};
+                         "繁體中文 遊戲", "🍎🐶 emoji ❤️☀️1️⃣", "العربية 2026 abc", "ab عربي cd"};
   float y = 176;
   for (const char* line : lines) {
     r.DrawText(line, body, RectF{80, y, 560, 60}, TextAlign::Center, VAlign::Middle, false, Affine{}, plain);
