@@ -106,8 +106,8 @@ std::string Audio::ClipPath(ClipId clip) const {
 void Audio::PlayOneShot(ClipId clip, float volume) {
   if (!impl_->Path(clip)) return;
   const float v = Clamp01(volume) * impl_->effectsVolume;
+  if (impl_->output && !impl_->output->PlayOnce(clip, impl_->clips.at(clip).file, v)) return;
   impl_->Record(clip, false, Kind::Effect, v);
-  if (impl_->output) impl_->output->PlayOnce(clip, impl_->clips.at(clip).file, v);
 }
 
 void Audio::PlayLoop(const std::string& name, ClipId clip, float volume) {
@@ -115,8 +115,11 @@ void Audio::PlayLoop(const std::string& name, ClipId clip, float volume) {
   StopLoop(name);
   Impl::Loop loop{clip, Clamp01(volume), -1};
   const float v = loop.volume * impl_->effectsVolume;
+  if (impl_->output) {
+    loop.channel = impl_->output->PlayLooping(clip, impl_->clips.at(clip).file, v);
+    if (loop.channel < 0) return;
+  }
   impl_->Record(clip, true, Kind::Loop, v);
-  if (impl_->output) loop.channel = impl_->output->PlayLooping(clip, impl_->clips.at(clip).file, v);
   impl_->loops[name] = loop;
 }
 
@@ -133,11 +136,11 @@ void Audio::PlayMusic(ClipId clip, bool loop, float volume) {
   auto it = impl_->clips.find(clip);
   if (it == impl_->clips.end()) return;
   impl_->musicVolume = Clamp01(volume);
-  impl_->Record(clip, loop, Kind::Music, impl_->musicVolume);
   if (impl_->output && !impl_->output->PlayMusic(clip, it->second.file, loop, impl_->musicVolume)) {
     impl_->music = 0;
     return;
   }
+  impl_->Record(clip, loop, Kind::Music, impl_->musicVolume);
   impl_->music = clip;
 }
 

@@ -1,8 +1,8 @@
 // Sound output: one-shot effects, named looping effects and one music stream, with clips
 // loaded by resource path (wav, ogg) and cached. CreateSdl plays through SDL_mixer;
 // CreateRecording (and CreateSdl when no device opens) plays nothing and only records.
-// Every play is recorded with the engine time, so tests and headless runs can read what
-// would have sounded.
+// Every play that sounds (or would, when recording) is logged with the engine time, so tests
+// and headless runs can read what was heard.
 #pragma once
 #include <functional>
 #include <memory>

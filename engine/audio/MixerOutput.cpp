@@ -72,15 +72,16 @@ Mix_Chunk* MixerOutput::Chunk(int clip, const std::string& file) {
   return chunks_[clip];
 }
 
-void MixerOutput::PlayOnce(int clip, const std::string& file, float volume) {
+bool MixerOutput::PlayOnce(int clip, const std::string& file, float volume) {
   Mix_Chunk* chunk = Chunk(clip, file);
-  if (!chunk) return;
+  if (!chunk) return false;
   const int channel = Mix_PlayChannel(-1, chunk, 0);
   if (channel < 0) {
     Log::Debug(std::string("audio: no free channel: ") + Mix_GetError());
-    return;
+    return false;
   }
   Mix_Volume(channel, MixVolume(volume));
+  return true;
 }
 
 int MixerOutput::PlayLooping(int clip, const std::string& file, float volume) {

@@ -20,8 +20,8 @@ public:
 
   // Decodes the file now; length in seconds of the decoded sound. False and a log line on failure.
   bool Load(int clip, const std::string& file, double& length);
-  // Effects are decoded on their first play (music clips never are).
-  void PlayOnce(int clip, const std::string& file, float volume);
+  // Effects are decoded on their first play (music clips never are). False when nothing plays.
+  bool PlayOnce(int clip, const std::string& file, float volume);
   int PlayLooping(int clip, const std::string& file, float volume);  // channel, or -1
   void StopChannel(int channel);
   void SetChannelVolume(int channel, float volume);

@@ -230,6 +230,18 @@ TEST_F(AudioTest, SdlMixerOnTheDummyDeviceAndFallbackWithoutOne) {
     EXPECT_EQ(a->CurrentMusic(), click);
     a->StopLoop("tick");
     EXPECT_EQ(a->PlayedLog().size(), 3u);
+    // A clip whose header reads well but whose data the mixer refuses plays nothing.
+    Write("Sound/bad.wav", [] {
+      Bytes b = Wav(8000, 100);
+      b[20] = 0x55;  // an unknown sample format
+      return b;
+    }());
+    const ClipId bad = a->LoadClip("Sound/bad");
+    ASSERT_NE(bad, 0);
+    a->PlayOneShot(bad, 1);
+    a->PlayLoop("bad", bad, 1);
+    EXPECT_EQ(a->PlayedLog().size(), 3u);
+    EXPECT_FALSE(a->IsLoopPlaying("bad"));
   }
   ::setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
   std::vector<std::string> lines;
