@@ -67,7 +67,7 @@ std::string FontLibrary::Locate(const std::string& fileName) {
   return {};
 }
 
-int FontLibrary::AddFace(const std::string& fileName, long index, int strike, bool color) {
+int FontLibrary::AddFace(const std::string& fileName, long index, int strike, bool color, bool quiet) {
   for (std::size_t i = 0; i < faces_.size(); ++i)
     if (faces_[i].name == fileName && faces_[i].index == index) return static_cast<int>(i);
   FaceInfo info;
@@ -76,7 +76,7 @@ int FontLibrary::AddFace(const std::string& fileName, long index, int strike, bo
   info.strike = strike;
   info.color = color;
   info.file = Locate(fileName);
-  if (info.file.empty()) Log::Warning("text: font not found, left out of the chain: " + fileName);
+  if (info.file.empty() && !quiet) Log::Warning("text: font not found, left out of the chain: " + fileName);
   faces_.push_back(info);
   return static_cast<int>(faces_.size() - 1);
 }
@@ -92,7 +92,7 @@ const std::vector<int>& FontLibrary::Chain(const std::string& fontName, bool bol
   if (!designFont) {
     // A named font: a file of that name (any common extension) heads the chain.
     for (const char* ext : {"", ".ttf", ".otf", ".ttc"}) {
-      int f = AddFace(fontName + ext, 0, 0, false);
+      int f = AddFace(fontName + ext, 0, 0, false, true);
       if (!faces_[static_cast<std::size_t>(f)].file.empty()) {
         candidates.push_back(f);
         break;

@@ -45,7 +45,7 @@ public:
   float Width(int face, int px, bool rtl, std::u32string_view text);
 
 private:
-  int AddFace(const std::string& fileName, long index, int strike, bool color);
+  int AddFace(const std::string& fileName, long index, int strike, bool color, bool quiet = false);
   std::string Locate(const std::string& fileName);
 
   bool ready_ = false;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/render/Renderer.h"
 
@@ -87,6 +89,31 @@ TEST_F(TextTest, ChainCoversEveryShippedScript) {
   const auto missing = r_->MissingGlyphs("a\xEE\x80\x80" "b");
   ASSERT_EQ(missing.size(), 1u);
   EXPECT_EQ(missing[0], U'\uE000');
+}
+
+TEST_F(TextTest, NamedFontHeadsTheChainAndAnUnknownOneFallsBack) {
+  TextStyle named;
+  named.size = 20;
+  named.font = "NotoSans-Bold";
+  TextStyle sans = named;
+  sans.font = "";
+  TextStyle bold = sans;
+  bold.bold = true;
+  const std::string text = "Daily reward waiting";
+  EXPECT_FLOAT_EQ(r_->MeasureText(text, named, 0).width, r_->MeasureText(text, bold, 0).width);
+  EXPECT_GT(r_->MeasureText(text, named, 0).width, r_->MeasureText(text, sans, 0).width + 2);
+  EXPECT_TRUE(r_->MissingGlyphs("开始 عربي 🍎", named.font).empty());  // the chain still follows
+
+  std::vector<std::string> lines;
+  const int h = Log::Subscribe([&](LogLevel, std::string_view t) { lines.emplace_back(t); });
+  TextStyle unknown = sans;
+  unknown.font = "NoSuchFont-Regular";
+  const float w = r_->MeasureText("Play", unknown, 0).width;
+  r_->MeasureText("Play again", unknown, 0);
+  Log::Unsubscribe(h);
+  EXPECT_NEAR(w, r_->MeasureText("Play", sans, 0).width, 0.01);
+  ASSERT_EQ(lines.size(), 1u);  // one line, however often the name is used
+  EXPECT_NE(lines[0].find("NoSuchFont-Regular"), std::string::npos);
 }
 
 TEST_F(TextTest, DrawnTextStaysInItsBoxAndFollowsAlignment) {
