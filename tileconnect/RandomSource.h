@@ -11,6 +11,8 @@ public:
   virtual ~IRandomSource() = default;
   // [minInclusive, maxExclusive); min when the range is empty.
   virtual int Range(int minInclusive, int maxExclusive) = 0;
+  // [minInclusive, maxInclusive].
+  virtual float Range(float minInclusive, float maxInclusive) = 0;
   virtual void InitState(std::uint32_t seed) = 0;
 };
 
@@ -21,6 +23,10 @@ public:
   int Range(int minInclusive, int maxExclusive) override {
     if (maxExclusive <= minInclusive) return minInclusive;
     return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(gen_);
+  }
+  float Range(float minInclusive, float maxInclusive) override {
+    if (maxInclusive <= minInclusive) return minInclusive;
+    return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(gen_);
   }
   void InitState(std::uint32_t seed) override { gen_.seed(seed); }
 

@@ -90,6 +90,8 @@ TEST_F(KuvPlayCtrlTest, ClockWaitsForTheFirstTapAndStopsWhileTheShopIsOpen) {
   ctrl.SetState(PlayState::Start);
   ctrl.Tick(1000);
   EXPECT_EQ(ctrl.RemainingTime(), 149000);
+  // Shop open or paused: neither the clock nor the window tick (and so the fuse) runs.
+  const std::size_t windowTicks = view.ticks.size();
   world.observer.shopOpen = true;
   ctrl.Tick(1000);
   EXPECT_EQ(ctrl.RemainingTime(), 149000);
@@ -97,6 +99,7 @@ TEST_F(KuvPlayCtrlTest, ClockWaitsForTheFirstTapAndStopsWhileTheShopIsOpen) {
   ctrl.Pause();
   ctrl.Tick(1000);
   EXPECT_EQ(ctrl.RemainingTime(), 149000);
+  EXPECT_EQ(view.ticks.size(), windowTicks);
   // The window tick sees the time before the tick.
   ctrl.SetState(PlayState::Start);
   ctrl.Tick(500);
