@@ -7,6 +7,7 @@
 #include "framework/bus/MsgId.h"
 #include "framework/store/PlayerPrefsMgr.h"
 #include "framework/store/PrefKeys.h"
+#include "tileconnect/KuvJigsawData.h"
 #include "tileconnect/KuvLevelData.h"
 
 namespace pl {
@@ -38,6 +39,7 @@ void Complete(int task) { MsgBus::PostTaskType(MsgId::CompleteTask, task, 1, 1);
 void KuvData::Init() {
   for (PropKind k : {PropKind::Pass, PropKind::Refash, PropKind::Bom, PropKind::Tip}) Stock(k);
   KuvLevelData::Load();
+  KuvJigsawData::Load();
 }
 
 int KuvData::Stock(PropKind kind) {

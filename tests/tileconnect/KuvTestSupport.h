@@ -145,7 +145,7 @@ struct KuvWorld {
   MsgBus bus;
   Observer observer{{MsgId::PlayClipSound, MsgId::ReportScore, MsgId::ShowInterstitial, MsgId::OpendShop,
                      MsgId::OpenChallengeWnd, MsgId::CompleteTask, MsgId::UmengLvSuccess, MsgId::GetCoin,
-                     MsgId::UseCoin, MsgId::InCome}};
+                     MsgId::UseCoin, MsgId::InCome, MsgId::RefashBg}};
 };
 
 }  // namespace pl::test
