@@ -63,7 +63,7 @@ void GButton::SetSelected(bool s) {
   if (selected_ == s) return;
   selected_ = s;
   UpdateState();
-  if (selected_ && related_ && relatedPage_ >= 0) related_->SetSelectedIndex(relatedPage_);
+  if (selected_ && related_ && relatedPage_ >= 0 && (!relatedOwned_ || !relatedLife_.expired())) related_->SetSelectedIndex(relatedPage_);
   EventContext ctx;
   ctx.type = EventType::Changed;
   ctx.initiator = this;
@@ -78,7 +78,10 @@ void GButton::SetEnabled(bool e) {
 void GButton::SetRelatedController(Controller* c, int page) {
   related_ = c;
   relatedPage_ = page;
+  relatedLife_.reset();
+  relatedOwned_ = c && c->Owner();
   if (!c) return;
+  if (relatedOwned_) relatedLife_ = c->Owner()->LifeToken();
   c->OnChanged([this, life = std::weak_ptr<void>(LifeToken())](Controller& ctl) {
     if (life.expired()) return;
     bool mine = ctl.SelectedIndex() == relatedPage_;

@@ -3,6 +3,7 @@
 // related controller of the parent, the button is selected on its page). A "button"
 // controller, when present, shows pages up / down / over / selectedOver.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "ui/GComponent.h"
@@ -66,6 +67,8 @@ private:
   std::string sound_;
   Controller* buttonController_ = nullptr;
   Controller* related_ = nullptr;
+  std::weak_ptr<void> relatedLife_;  // the controller's owner
+  bool relatedOwned_ = false;
   int relatedPage_ = -1;
   bool setUp_ = false;
 };

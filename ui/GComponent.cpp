@@ -60,6 +60,8 @@ std::unique_ptr<GObject> GComponent::RemoveChildAt(int index) {
   children_.erase(it);
   out->parent_ = nullptr;
   out->group_ = nullptr;
+  for (auto& gear : out->gears_)
+    if (gear && gear->GetController() && gear->GetController()->Owner() == this) gear.reset();
   OnChildrenChanged();
   MarkDirty();
   return out;

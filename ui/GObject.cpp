@@ -64,6 +64,10 @@ void GObject::SetSize(float w, float h) {
   MarkDirty();
 }
 
+void GObject::MakeFullScreen() {
+  if (GRoot* root = GRoot::Current()) SetSize(root->Width(), root->Height());
+}
+
 void GObject::SetPivot(float px, float py, bool asAnchor) {
   pivotX_ = px;
   pivotY_ = py;

@@ -62,6 +62,8 @@ public:
   Vec2 Size() const { return {width_, height_}; }
   void SetSize(float w, float h);
   void SetWidth(float w) { SetSize(w, height_); }
+  // The root's size (a window view covering the screen).
+  void MakeFullScreen();
   void SetHeight(float h) { SetSize(width_, h); }
   // Pivot in fractions of the size; as anchor, the position names where the pivot sits.
   Vec2 Pivot() const { return {pivotX_, pivotY_}; }

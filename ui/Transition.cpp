@@ -11,7 +11,9 @@ Transition::~Transition() {
   if (GRoot* root = GRoot::Current()) root->Tweens().Kill(this);
 }
 
-void Transition::AddItem(const TransitionItem& item) {
+void Transition::AddItem(const TransitionItem& added) {
+  TransitionItem item = added;
+  if (item.target) item.life = item.target->LifeToken();
   auto pos = std::upper_bound(items_.begin(), items_.end(), item.time,
                               [](float t, const TransitionItem& i) { return t < i.time; });
   items_.insert(pos, item);
@@ -30,7 +32,7 @@ bool Transition::IsPlaying() const {
 
 void Transition::ApplyItem(const TransitionItem& item, float progress) {
   GObject* o = item.target;
-  if (!o) return;
+  if (!o || item.life.expired()) return;
   float e = item.duration > 0 ? Evaluate(item.ease, progress) : 1.0f;
   Vec2 v = item.duration > 0 ? item.from + (item.to - item.from) * e : item.to;
   switch (item.prop) {

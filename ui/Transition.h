@@ -23,6 +23,7 @@ enum class TransitionProp { XY, Scale, Alpha, Rotation, Size, Visible };
 struct TransitionItem {
   float time = 0;
   GObject* target = nullptr;  // the owner or one of its descendants
+  std::weak_ptr<void> life;   // set by AddItem; an item whose target is gone does nothing
   TransitionProp prop = TransitionProp::XY;
   float duration = 0;
   EaseType ease = EaseType::QuadOut;

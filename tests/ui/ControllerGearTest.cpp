@@ -104,5 +104,18 @@ TEST(ControllerGearTest, CopyPagesTakesNamesAndSelection) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST(ControllerGearTest, AChildTakenOutOfItsComponentLeavesItsGearsBehind) {
+  UiWorld w;
+  auto panel = Panel(w);
+  GObject* mover = panel->GetChild("mover");
+  GComponent elsewhere;
+  elsewhere.Adopt(*mover);
+  panel.reset();  // the controllers the gears followed are gone
+  mover->SetXY(1, 2);
+  mover->SetAlpha(0.3f);
+  EXPECT_EQ(mover->GetGear(GearType::XY), nullptr);
+  EXPECT_EQ(mover->Position(), (Vec2{1, 2}));
+}
+
 }  // namespace
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/render/Renderer.h"
 #include "ui/GGraph.h"
+#include "ui/GImage.h"
 
 namespace ui {
 namespace {
@@ -91,6 +92,40 @@ TEST(RootTest, DirtyFlagAndAnimationTellWhenAFrameIsNeeded) {
   EXPECT_FALSE(root.NeedsFrame());
   box->SetAlpha(0.5f);
   EXPECT_TRUE(root.NeedsFrame());
+}
+
+TEST(RootTest, ImageRegionAndFlashDraw) {
+  test::UiWorld w;
+  engine::Resources res(test::DataDir());
+  auto renderer = engine::Renderer::CreateOffscreen(720, 1280, res);
+  w.root.SetRenderer(renderer.get());
+  auto img = std::make_unique<GImage>();
+  img->SetItem(w.root.Packages().GetItem("Sample", "panel"));
+  img->SetSize(100, 100);
+  img->SetRegion(engine::RectF{0, 0, 4, 4});  // a corner of the border only
+  GImage* corner = static_cast<GImage*>(w.root.AddChild(std::move(img)));
+  auto whole = std::make_unique<GImage>();
+  whole->SetItem(w.root.Packages().GetItem("Sample", "green"));  // an atlas sprite
+  whole->SetXY(200, 0);
+  whole->SetSize(100, 100);
+  GImage* flashing = static_cast<GImage*>(w.root.AddChild(std::move(whole)));
+  auto draw = [&] {
+    renderer->Begin({0, 0, 0, 1});
+    w.root.Draw(*renderer);
+    renderer->End();
+  };
+  draw();
+  EXPECT_EQ(renderer->ReadPixel(50, 50), 0x283c78ffu) << "the region, stretched";
+  EXPECT_EQ(renderer->ReadPixel(250, 50), 0x28b43cffu) << "the green half of the atlas";
+  (void)corner;
+  flashing->SetFlash(FlashStyle{90, 0.2f, 1, 0, {1, 1, 1, 1}});
+  w.root.Update(0.5f);  // the stripe crosses the middle
+  draw();
+  std::uint32_t lit = renderer->ReadPixel(250, 50);
+  EXPECT_GT((lit >> 24) & 0xff, 0x28u) << std::hex << lit;
+  EXPECT_EQ(renderer->ReadPixel(205, 50), 0x28b43cffu) << "outside the stripe";
+  EXPECT_EQ(renderer->ReadPixel(350, 50), 0x000000ffu) << "clipped to the image";
+  EXPECT_TRUE(w.root.IsAnimating());
 }
 
 }  // namespace

@@ -85,5 +85,18 @@ TEST(TransitionTest, RestartFromCallbackAndOwnerDestroyedWhilePlaying) {
   EXPECT_FALSE(w.root.IsAnimating());
 }
 
+TEST(TransitionTest, ATargetDisposedBeforePlayIsSkipped) {
+  UiWorld w;
+  auto panel = Panel(w);
+  Transition* show = panel->GetTransition("show");
+  panel->GetChild("mover")->Dispose();
+  w.root.Update(0);  // the disposed child is gone now
+  int done = 0;
+  show->Play([&] { ++done; });
+  w.root.Update(1.1f);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(panel->GetChild("onlyB")->Visible()) << "the other items still run";
+}
+
 }  // namespace
 }  // namespace ui
