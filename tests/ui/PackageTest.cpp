@@ -55,6 +55,14 @@ TEST(PackageTest, CreatesTheTreeAuthoredInThePackage) {
   EXPECT_FLOAT_EQ(s1->X(), 310);
 }
 
+TEST(PackageTest, TextAttributesKeepEscapedLineBreaks) {
+  UiWorld w;
+  auto obj = w.root.Packages().CreateObjectFromText(
+      "t.xml", "<component><displayList><text name=\"t\" text=\"a&#10;b\"/></displayList></component>");
+  ASSERT_TRUE(obj);
+  EXPECT_EQ(static_cast<GComponent*>(obj.get())->GetChild("t")->Text(), "a\nb");
+}
+
 TEST(PackageTest, CrossPackageReferencesAndRemoval) {
   UiWorld w;
   auto badge = w.root.Packages().CreateObject("Other", "Badge");
