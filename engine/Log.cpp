@@ -97,7 +97,14 @@ public:
     }
   }
 
-  void SetPrintLevel(LogLevel level) { console_->set_level(ToSpd(level)); }
+  void SetPrintLevel(LogLevel level) {
+    printLevel_ = ToSpd(level);
+    if (printEnabled_) console_->set_level(printLevel_);
+  }
+  void SetPrintEnabled(bool enabled) {
+    printEnabled_ = enabled;
+    console_->set_level(enabled ? printLevel_ : spdlog::level::off);
+  }
 
 private:
   LogState()
@@ -114,6 +121,8 @@ private:
   }
 
   std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> console_;
+  spdlog::level::level_enum printLevel_ = spdlog::level::info;
+  bool printEnabled_ = true;
   std::shared_ptr<spdlog::sinks::dist_sink_mt> file_;
   std::shared_ptr<SubscriberSink> subscribers_;
   std::unique_ptr<spdlog::logger> logger_;
@@ -126,5 +135,6 @@ int Log::Subscribe(Subscriber subscriber) { return LogState::Get().Subscribe(std
 void Log::Unsubscribe(int handle) { LogState::Get().Unsubscribe(handle); }
 void Log::SetFile(const std::string& path) { LogState::Get().SetFile(path); }
 void Log::SetPrintLevel(LogLevel level) { LogState::Get().SetPrintLevel(level); }
+void Log::SetPrintEnabled(bool enabled) { LogState::Get().SetPrintEnabled(enabled); }
 
 }  // namespace engine

@@ -27,6 +27,9 @@ public:
   static void SetFile(const std::string& path);
   // Lines below this level are not printed (subscribers still get them).
   static void SetPrintLevel(LogLevel level);
+  // Nothing printed at all (fuzzers feed millions of bad inputs); subscribers and the file still
+  // get every line.
+  static void SetPrintEnabled(bool enabled);
 };
 
 }  // namespace engine
