@@ -136,7 +136,7 @@ EmitterDef ReadEmitter(Reader& rd, const json& e, const std::string& where) {
   rd.Keys(e, where,
           {"name", "texture", "blend", "space", "maxParticles", "delay", "duration", "loop", "rate", "bursts",
            "lifetime", "speed", "angle", "spread", "gravity", "drag", "startSize", "endSize", "rotation", "spin",
-           "startColor", "endColor", "shape", "radius", "size", "stretch"});
+           "startColor", "endColor", "position", "shape", "radius", "size", "stretch"});
   d.name = rd.Str(e, where, "name", "");
   d.texture = rd.Str(e, where, "texture", "");
   d.blend = rd.Blend(e, where);
@@ -201,6 +201,16 @@ EmitterDef ReadEmitter(Reader& rd, const json& e, const std::string& where) {
     if (auto col = rd.Color(e["endColor"], where, "endColor")) {
       d.endColor = *col;
       d.hasEndColor = true;
+    }
+  }
+  if (rd.Ok() && e.contains("position")) {
+    const json& at = e["position"];
+    if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number() ||
+        !std::isfinite(at[0].get<double>()) || !std::isfinite(at[1].get<double>()))
+      rd.Fail(where, "\"position\" must be [x, y]");
+    else {
+      d.offsetX = at[0].get<float>();
+      d.offsetY = at[1].get<float>();
     }
   }
   std::string shape = rd.Str(e, where, "shape", "point");

@@ -48,6 +48,7 @@ struct EmitterDef {
   std::vector<engine::Color> startColors{engine::Color{}};  // one picked per particle
   bool hasEndColor = false;
   engine::Color endColor{1, 1, 1, 0};  // without it a particle fades its start colour out
+  float offsetX = 0, offsetY = 0;     // emitter origin inside the effect
   EmitShape shape = EmitShape::Point;
   float radius = 0;                    // circle
   float width = 0, height = 0;         // rect, centred on the origin

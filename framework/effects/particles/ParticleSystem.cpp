@@ -133,15 +133,15 @@ void ParticleSystem::Emit(const EmitterDef& d, EmitterState& s, int n, const eng
   const float scale = inWorld ? ScaleOf(world) : 1.0f;
   for (int k = 0; k < n && s.count < d.maxParticles; ++k) {
     Particle& p = s.particles[s.count++];
-    float lx = 0, ly = 0;
+    float lx = d.offsetX, ly = d.offsetY;
     if (d.shape == EmitShape::Circle) {
       float ang = Random01() * 360.0f * kDegToRad;
       float r = d.radius * std::sqrt(Random01());
-      lx = std::cos(ang) * r;
-      ly = std::sin(ang) * r;
+      lx += std::cos(ang) * r;
+      ly += std::sin(ang) * r;
     } else if (d.shape == EmitShape::Rect) {
-      lx = (Random01() - 0.5f) * d.width;
-      ly = (Random01() - 0.5f) * d.height;
+      lx += (Random01() - 0.5f) * d.width;
+      ly += (Random01() - 0.5f) * d.height;
     }
     float ang = (d.angle + (Random01() - 0.5f) * d.spread) * kDegToRad;
     float speed = RandomIn(d.speed);
