@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/GObject.h"
+#include "ui/GRoot.h"
 
 namespace ui {
 
@@ -108,16 +109,21 @@ void GTweener::Advance(float dt, unsigned& rng) {
 
 void GTweener::Kill(bool complete) {
   if (killed_ || completed_) return;
-  if (complete && (!hasLife_ || !life_.expired())) {
-    started_ = true;
-    bool endsReversed = yoyo_ && repeat_ > 0 && repeat_ % 2 == 1;
-    progress_ = endsReversed ? 0.0f : 1.0f;
-    value_ = endsReversed ? start_ : end_;
+  killed_ = true;  // first, so callbacks that kill again return at once
+  if (!complete || (hasLife_ && life_.expired())) return;
+  started_ = true;
+  bool endsReversed = yoyo_ && repeat_ > 0 && repeat_ % 2 == 1;
+  progress_ = endsReversed ? 0.0f : 1.0f;
+  value_ = endsReversed ? start_ : end_;
+  if (prop_ != TweenProp::Ticker) {
     unsigned unused = 1;
-    if (prop_ != TweenProp::Ticker) ApplyValue(unused, true);
-    Finish();
+    ApplyValue(unused, true);
+    if (onUpdate_) {
+      Callback fn = onUpdate_;
+      fn(*this);
+    }
   }
-  killed_ = true;
+  Finish();
 }
 
 GTweener& TweenManager::Add(TweenProp prop, GObject* obj, Vec2 from, Vec2 to, float duration) {
@@ -200,6 +206,17 @@ int TweenManager::Count() const {
 
 void TweenManager::Clear() {
   for (auto& t : tweens_) t->killed_ = true;
+}
+
+GTweener& GTween::To(float from, float to, float duration) { return GRoot::Instance().Tweens().To(from, to, duration); }
+GTweener& GTween::To(Vec2 from, Vec2 to, float duration) { return GRoot::Instance().Tweens().To(from, to, duration); }
+GTweener& GTween::DelayedCall(float delay) { return GRoot::Instance().Tweens().DelayedCall(delay); }
+void GTween::Kill(const void* target, bool complete) {
+  if (GRoot* root = GRoot::Current()) root->Tweens().Kill(target, complete);
+}
+bool GTween::IsTweening(const void* target) {
+  GRoot* root = GRoot::Current();
+  return root && root->Tweens().IsTweening(target);
 }
 
 }  // namespace ui

@@ -114,4 +114,13 @@ private:
   unsigned rng_ = 0x2545F491u;
 };
 
+// The current root's tweens, for code that holds no root (asserts that a root exists).
+struct GTween {
+  static GTweener& To(float from, float to, float duration);
+  static GTweener& To(Vec2 from, Vec2 to, float duration);
+  static GTweener& DelayedCall(float delay);
+  static void Kill(const void* target, bool complete = false);
+  static bool IsTweening(const void* target);
+};
+
 }  // namespace ui

@@ -133,6 +133,20 @@ TEST(GTweenTest, DelayedCallAndShakeReturnsHome) {
   EXPECT_EQ(obj.Position(), (Vec2{50, 60}));
 }
 
+TEST(GTweenTest, FacadeUsesTheCurrentRoot) {
+  EXPECT_FALSE(GTween::IsTweening(nullptr));
+  GRoot root;
+  int key = 0;
+  float v = 0;
+  GTween::To(0, 4, 1).SetTarget(&key).SetEase(EaseType::Linear).OnUpdate([&](GTweener& t) { v = t.Value(); });
+  EXPECT_TRUE(GTween::IsTweening(&key));
+  root.Update(0.25f);
+  EXPECT_FLOAT_EQ(v, 1);
+  GTween::Kill(&key, true);
+  EXPECT_FLOAT_EQ(v, 4) << "killing with complete runs the last update";
+  EXPECT_FALSE(GTween::IsTweening(&key));
+}
+
 TEST(GTweenTest, CallbacksMayStartAndKillTweens) {
   TweenManager tw;
   int second = 0;
