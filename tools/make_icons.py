@@ -1,0 +1,636 @@
+#!/usr/bin/python3
+"""Draws the icons and the nine-slice look images of package "Game".
+
+Writes assets/UI/Game/icons/*.png (item icons, 128 x 128 unless noted) and
+assets/UI/Game/look/*.png (panels, buttons, bars, tile faces; stretched as nine-slices).
+Emoji come from Noto Color Emoji (fonts-noto-color-emoji); everything else is drawn here.
+ICON_ITEMS maps each package item name to its file; make_game_package.py reads it.
+"""
+import math
+import os
+
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+import assetlib
+from make_pictures import Rasteriser
+
+ICONS = os.path.join(assetlib.GAME, "icons")
+LOOK = os.path.join(assetlib.GAME, "look")
+SS = 4  # drawn at 4x and reduced: smooth edges
+SIZE = 128
+BOLD_FONT = "/usr/share/fonts/truetype/noto/NotoSans-Black.ttf"
+
+# Palette (assets/UI/STYLE.md lists the same values).
+GREEN = ((139, 224, 78), (61, 170, 44), (35, 107, 23))
+BLUE = ((94, 200, 255), (46, 134, 224), (27, 79, 148))
+PURPLE = ((192, 124, 255), (128, 64, 216), (75, 32, 144))
+ORANGE = ((255, 178, 64), (242, 108, 36), (156, 58, 18))
+RED = ((255, 107, 94), (224, 54, 44), (140, 28, 20))
+GOLD = ((255, 226, 92), (242, 168, 29), (168, 98, 10))
+GREY = ((214, 214, 214), (150, 150, 150), (92, 92, 92))
+TEAL = ((110, 230, 210), (30, 170, 160), (16, 96, 92))
+PINK = ((255, 150, 200), (232, 80, 150), (140, 30, 90))
+CREAM = (255, 244, 220)
+PANEL_BORDER = (232, 149, 74)
+BROWN = (107, 58, 30)
+
+
+def canvas(w, h):
+    return Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
+
+
+def reduce(img, w, h):
+    return img.convert("RGBa").resize((w, h), Image.LANCZOS).convert("RGBA")
+
+
+def gradient(w, h, top, bottom):
+    """Vertical gradient, full size."""
+    img = Image.new("RGBA", (w, h))
+    px = ImageDraw.Draw(img)
+    for y in range(h):
+        t = y / max(1, h - 1)
+        c = tuple(int(top[i] * (1 - t) + bottom[i] * t) for i in range(3)) + (255,)
+        px.line([(0, y), (w, y)], fill=c)
+    return img
+
+
+def rounded_mask(w, h, box, radius):
+    mask = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(mask).rounded_rectangle(box, radius, fill=255)
+    return mask
+
+
+def shaded_shape(w, h, radius, colours, outline=6, lip=8, gloss=True, shadow=True):
+    """A raised rounded button shape at 4x: dark outline, darker lip, gradient face, gloss."""
+    top, bottom, edge = colours
+    img = canvas(w, h)
+    W, H = w * SS, h * SS
+    o, l, r = outline * SS, lip * SS, radius * SS
+    if shadow:
+        sh = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+        ImageDraw.Draw(sh).rounded_rectangle((o // 2, l, W - 1 - o // 2, H - 1), r, fill=(0, 0, 0, 70))
+        img.alpha_composite(sh.filter(ImageFilter.GaussianBlur(SS * 2)))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((0, 0, W - 1, H - 1 - SS * 2), r, fill=edge + (255,))
+    lipc = tuple(int(c * 0.78) for c in bottom)
+    d.rounded_rectangle((o, o, W - 1 - o, H - 1 - o - SS * 2), r - o, fill=lipc + (255,))
+    face_box = (o, o, W - 1 - o, H - 1 - o - l - SS * 2)
+    face = gradient(W, H, top, bottom)
+    img.paste(face, (0, 0), rounded_mask(W, H, face_box, r - o))
+    if gloss:
+        g = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+        gh = (face_box[3] - face_box[1]) * 0.42
+        ImageDraw.Draw(g).rounded_rectangle(
+            (face_box[0] + 3 * SS, face_box[1] + 2 * SS, face_box[2] - 3 * SS, face_box[1] + gh),
+            max(1, r - o - 2 * SS), fill=(255, 255, 255, 80))
+        img.alpha_composite(g)
+    return reduce(img, w, h)
+
+
+# ---------------------------------------------------------------- look (nine-slices)
+
+def panel():
+    """The window panel: cream face, orange frame, soft inner rim and drop shadow."""
+    w = h = 128
+    img = canvas(w, h)
+    W = w * SS
+    sh = Image.new("RGBA", (W, W), (0, 0, 0, 0))
+    ImageDraw.Draw(sh).rounded_rectangle((6 * SS, 10 * SS, W - 6 * SS, W - 2 * SS), 34 * SS, fill=(60, 20, 0, 110))
+    img.alpha_composite(sh.filter(ImageFilter.GaussianBlur(SS * 3)))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((4 * SS, 4 * SS, W - 4 * SS, W - 8 * SS), 36 * SS, fill=(156, 78, 24, 255))
+    d.rounded_rectangle((8 * SS, 8 * SS, W - 8 * SS, W - 12 * SS), 32 * SS, fill=PANEL_BORDER + (255,))
+    d.rounded_rectangle((16 * SS, 16 * SS, W - 16 * SS, W - 20 * SS), 24 * SS, fill=(255, 222, 170, 255))
+    d.rounded_rectangle((19 * SS, 19 * SS, W - 19 * SS, W - 23 * SS), 21 * SS, fill=CREAM + (255,))
+    return reduce(img, w, h)
+
+
+def inset():
+    """A recessed well inside panels (lists, reward cells)."""
+    w = h = 64
+    img = canvas(w, h)
+    W = w * SS
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((0, 0, W - 1, W - 1), 16 * SS, fill=(236, 196, 140, 255))
+    d.rounded_rectangle((3 * SS, 5 * SS, W - 1 - 3 * SS, W - 1 - 2 * SS), 13 * SS, fill=(255, 235, 200, 255))
+    return reduce(img, w, h)
+
+
+def ribbon():
+    """Title ribbon across the panel top: orange band with folded tails."""
+    w, h = 192, 96
+    img = canvas(w, h)
+    W, H = w * SS, h * SS
+    d = ImageDraw.Draw(img)
+    tail = (200, 70, 20, 255)
+    d.polygon([(0, 24 * SS), (40 * SS, 24 * SS), (40 * SS, 84 * SS), (0, 84 * SS), (14 * SS, 54 * SS)], fill=tail)
+    d.polygon([(W, 24 * SS), (W - 40 * SS, 24 * SS), (W - 40 * SS, 84 * SS), (W, 84 * SS), (W - 14 * SS, 54 * SS)],
+              fill=tail)
+    body = shaded_shape(w - 40, h - 12, 18, ORANGE, outline=5, lip=7)
+    big = body.resize(((w - 40) * SS, (h - 12) * SS), Image.LANCZOS)
+    img.alpha_composite(big, (20 * SS, 0))
+    return reduce(img, w, h)
+
+
+def bar_back():
+    w, h = 64, 32
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((0, 0, w * SS - 1, h * SS - 1), 16 * SS, fill=(91, 52, 28, 255))
+    d.rounded_rectangle((3 * SS, 3 * SS, w * SS - 1 - 3 * SS, h * SS - 1 - 3 * SS), 13 * SS, fill=(58, 32, 16, 255))
+    return reduce(img, w, h)
+
+
+def bar_fill(colours):
+    top, bottom, _ = colours
+    w, h = 64, 26
+    img = canvas(w, h)
+    W, H = w * SS, h * SS
+    img.paste(gradient(W, H, top, bottom), (0, 0), rounded_mask(W, H, (0, 0, W - 1, H - 1), 13 * SS))
+    shine = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    ImageDraw.Draw(shine).rounded_rectangle((5 * SS, 3 * SS, W - 5 * SS, 10 * SS), 4 * SS, fill=(255, 255, 255, 110))
+    img.alpha_composite(shine)
+    return reduce(img, w, h)
+
+
+def pill():
+    """Counter background (coins, level): dark translucent pill."""
+    w, h = 96, 64
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((0, 0, w * SS - 1, h * SS - 1), 32 * SS, fill=(70, 34, 12, 200))
+    d.rounded_rectangle((3 * SS, 3 * SS, w * SS - 1 - 3 * SS, h * SS - 1 - 3 * SS), 29 * SS,
+                        outline=(255, 220, 150, 120), width=2 * SS)
+    return reduce(img, w, h)
+
+
+def tile_face():
+    """Tile: white card with a light blue edge and a 3D lip at the bottom."""
+    w = h = 128
+    img = canvas(w, h)
+    W = w * SS
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((0, 0, W - 1, W - 1), 22 * SS, fill=(120, 150, 200, 255))
+    d.rounded_rectangle((3 * SS, 3 * SS, W - 1 - 3 * SS, W - 1 - 3 * SS), 19 * SS, fill=(178, 204, 236, 255))
+    face = gradient(W, W, (255, 255, 255), (232, 240, 252))
+    img.paste(face, (0, 0), rounded_mask(W, W, (4 * SS, 4 * SS, W - 1 - 4 * SS, W - 1 - 12 * SS), 18 * SS))
+    return reduce(img, w, h)
+
+
+def tile_back():
+    """Back of a tile (shown while a board deals): blue card with a star pattern."""
+    img = shaded_shape(128, 128, 22, BLUE, outline=3, lip=8, shadow=False)
+    star = star_shape(48, (255, 255, 255, 90), None)
+    img.alpha_composite(star, (40, 36))
+    return img
+
+
+def tile_select():
+    """Selected-tile glow: a thick golden ring, transparent inside."""
+    w = h = 128
+    img = canvas(w, h)
+    W = w * SS
+    glow = Image.new("RGBA", (W, W), (0, 0, 0, 0))
+    ImageDraw.Draw(glow).rounded_rectangle((2 * SS, 2 * SS, W - 2 * SS, W - 2 * SS), 22 * SS,
+                                           outline=(255, 200, 40, 255), width=9 * SS)
+    img.alpha_composite(glow.filter(ImageFilter.GaussianBlur(SS)))
+    ImageDraw.Draw(img).rounded_rectangle((3 * SS, 3 * SS, W - 3 * SS, W - 3 * SS), 21 * SS,
+                                          outline=(255, 246, 160, 255), width=4 * SS)
+    return reduce(img, w, h)
+
+
+def line_image(colours, length, thick, horizontal):
+    """A long straight line strip (pieces clip it to their grown length)."""
+    top, bottom, edge = colours
+    if horizontal:
+        w, h = length, thick
+        img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        d = ImageDraw.Draw(img)
+        d.rectangle((0, 0, w, h - 1), fill=edge + (255,))
+        d.rectangle((0, 2, w, h - 3), fill=bottom + (255,))
+        d.rectangle((0, 3, w, h // 2 - 1), fill=top + (255,))
+    else:
+        w, h = thick, length
+        img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        d = ImageDraw.Draw(img)
+        d.rectangle((0, 0, w - 1, h), fill=edge + (255,))
+        d.rectangle((2, 0, w - 3, h), fill=bottom + (255,))
+        d.rectangle((3, 0, w // 2 - 1, h), fill=top + (255,))
+    return img
+
+
+# ---------------------------------------------------------------- drawn icon parts
+
+def star_shape(size, fill, outline, points=5, inner=0.48):
+    img = canvas(size, size)
+    S = size * SS
+    c = S / 2
+    pts = []
+    for k in range(points * 2):
+        r = (S * 0.48) if k % 2 == 0 else (S * 0.48 * inner)
+        a = -math.pi / 2 + k * math.pi / points
+        pts.append((c + r * math.cos(a), c + 0.04 * S + r * math.sin(a)))
+    d = ImageDraw.Draw(img)
+    if outline:
+        d.polygon(pts, fill=outline)
+        sm = [(c + (x - c) * 0.8, c + 0.04 * S + (y - c - 0.04 * S) * 0.8) for x, y in pts]
+        d.polygon(sm, fill=fill)
+    else:
+        d.polygon(pts, fill=fill)
+    return reduce(img, size, size)
+
+
+def star_icon(lit):
+    img = canvas(SIZE, SIZE)
+    S = SIZE * SS
+    c = S / 2
+    pts = []
+    for k in range(10):
+        r = S * 0.47 if k % 2 == 0 else S * 0.22
+        a = -math.pi / 2 + k * math.pi / 5
+        pts.append((c + r * math.cos(a), c + 0.05 * S + r * math.sin(a)))
+    d = ImageDraw.Draw(img)
+    edge, face, hi = ((168, 98, 10), (255, 200, 40), (255, 240, 150)) if lit else \
+        ((96, 80, 70), (170, 150, 135), (205, 190, 178))
+    # Rounded outline: stroke the polygon thickly.
+    d.polygon(pts, fill=edge)
+    d.line(pts + [pts[0]], fill=edge, width=int(S * 0.07), joint="curve")
+    inner = [(c + (x - c) * 0.8, c + 0.05 * S + (y - c - 0.05 * S) * 0.8) for x, y in pts]
+    d.polygon(inner, fill=face)
+    hl = [(c + (x - c) * 0.5, c - 0.06 * S + (y - c - 0.05 * S) * 0.5) for x, y in pts]
+    d.polygon(hl[:1] + hl[8:] + hl[:3], fill=hi)
+    return reduce(img, SIZE, SIZE)
+
+
+def coin(size=SIZE, mark=True):
+    img = canvas(size, size)
+    S = size * SS
+    d = ImageDraw.Draw(img)
+    d.ellipse((0.04 * S, 0.08 * S, 0.96 * S, 0.98 * S), fill=(168, 98, 10, 255))
+    d.ellipse((0.04 * S, 0.02 * S, 0.96 * S, 0.92 * S), fill=(200, 128, 16, 255))
+    d.ellipse((0.10 * S, 0.08 * S, 0.90 * S, 0.86 * S), fill=(255, 214, 64, 255))
+    d.ellipse((0.20 * S, 0.17 * S, 0.80 * S, 0.77 * S), fill=(246, 180, 30, 255))
+    d.ellipse((0.23 * S, 0.20 * S, 0.77 * S, 0.74 * S), fill=(255, 222, 90, 255))
+    if mark:
+        st = star_shape(int(size * 0.4), (255, 246, 190, 255), (214, 140, 20, 255)).resize(
+            (int(S * 0.4), int(S * 0.4)), Image.LANCZOS)
+        img.alpha_composite(st, (int(S * 0.3), int(S * 0.26)))
+    shine = Image.new("RGBA", (S, S), (0, 0, 0, 0))
+    ImageDraw.Draw(shine).ellipse((0.22 * S, 0.12 * S, 0.42 * S, 0.24 * S), fill=(255, 250, 210, 200))
+    img.alpha_composite(shine)
+    return reduce(img, size, size)
+
+
+def coin_pile(count):
+    """Coin piles that grow with the prize (spin coin segments 1..4)."""
+    img = Image.new("RGBA", (SIZE, SIZE), (0, 0, 0, 0))
+    one = coin(64)
+    spots = {1: [(32, 32)],
+             2: [(14, 44), (50, 28)],
+             3: [(6, 54), (58, 54), (32, 16)],
+             4: [(4, 60), (60, 60), (16, 20), (50, 8)]}[count]
+    big = coin(84) if count == 1 else None
+    if big is not None:
+        img.alpha_composite(big, (22, 22))
+        return img
+    for x, y in spots:
+        img.alpha_composite(one, (x, y))
+    return img
+
+
+def badge(colours, shape="circle", size=SIZE):
+    """Round or rounded-square badge behind an emoji."""
+    if shape == "square":
+        return shaded_shape(size, size, 28, colours, outline=5, lip=7)
+    top, bottom, edge = colours
+    img = canvas(size, size)
+    S = size * SS
+    d = ImageDraw.Draw(img)
+    d.ellipse((0.02 * S, 0.04 * S, 0.98 * S, 0.98 * S), fill=edge + (255,))
+    face = gradient(S, S, top, bottom)
+    img.paste(face, (0, 0), rounded_mask(S, S, (0.07 * S, 0.07 * S, 0.93 * S, 0.91 * S), int(0.43 * S)))
+    gloss = Image.new("RGBA", (S, S), (0, 0, 0, 0))
+    ImageDraw.Draw(gloss).ellipse((0.2 * S, 0.11 * S, 0.8 * S, 0.42 * S), fill=(255, 255, 255, 70))
+    img.alpha_composite(gloss)
+    return reduce(img, size, size)
+
+
+def medal(colours):
+    """Achievement medal: ribbon tails under a rimmed disc."""
+    img = canvas(SIZE, SIZE)
+    S = SIZE * SS
+    d = ImageDraw.Draw(img)
+    top, bottom, edge = colours
+    d.polygon([(0.22 * S, 0.55 * S), (0.40 * S, 0.55 * S), (0.34 * S, 0.99 * S), (0.24 * S, 0.90 * S),
+               (0.12 * S, 0.94 * S)], fill=(220, 60, 60, 255))
+    d.polygon([(0.78 * S, 0.55 * S), (0.60 * S, 0.55 * S), (0.66 * S, 0.99 * S), (0.76 * S, 0.90 * S),
+               (0.88 * S, 0.94 * S)], fill=(60, 110, 220, 255))
+    d.ellipse((0.08 * S, 0.02 * S, 0.92 * S, 0.86 * S), fill=(168, 98, 10, 255))
+    d.ellipse((0.12 * S, 0.05 * S, 0.88 * S, 0.82 * S), fill=(255, 210, 70, 255))
+    face = gradient(S, S, top, bottom)
+    img.paste(face, (0, 0), rounded_mask(S, S, (0.18 * S, 0.11 * S, 0.82 * S, 0.76 * S), int(0.32 * S)))
+    return reduce(img, SIZE, SIZE)
+
+
+def with_emoji(base, raster, text, scale=0.62, dy=0):
+    pic = raster.picture(text, "icon %r" % text)
+    n = int(SIZE * scale)
+    pic = reduce(pic, n, n)
+    out = base.copy()
+    out.alpha_composite(pic, ((SIZE - n) // 2, (SIZE - n) // 2 + dy))
+    return out
+
+
+def emoji_only(raster, text, scale=0.94):
+    return with_emoji(Image.new("RGBA", (SIZE, SIZE), (0, 0, 0, 0)), raster, text, scale)
+
+
+def glyph_button(colours, draw_fn, shape="circle"):
+    """A round (or square) coloured button with a white drawn glyph."""
+    base = badge(colours, shape)
+    g = canvas(SIZE, SIZE)
+    draw_fn(ImageDraw.Draw(g), SIZE * SS)
+    g = reduce(g, SIZE, SIZE)
+    shadow = Image.new("RGBA", g.size, (0, 0, 0, 0))
+    shadow.paste((0, 0, 0, 90), (0, 0), g.getchannel("A"))
+    base.alpha_composite(shadow, (0, 3))
+    base.alpha_composite(g)
+    return base
+
+
+WHITE = (255, 255, 255, 255)
+
+
+def draw_x(d, S):
+    w = int(S * 0.13)
+    d.line((0.32 * S, 0.30 * S, 0.68 * S, 0.66 * S), fill=WHITE, width=w)
+    d.line((0.68 * S, 0.30 * S, 0.32 * S, 0.66 * S), fill=WHITE, width=w)
+    for x, y in ((0.32, 0.30), (0.68, 0.66), (0.68, 0.30), (0.32, 0.66)):
+        d.ellipse(((x - 0.065) * S, (y - 0.065) * S, (x + 0.065) * S, (y + 0.065) * S), fill=WHITE)
+
+
+def draw_play(d, S):
+    d.polygon([(0.38 * S, 0.26 * S), (0.38 * S, 0.70 * S), (0.74 * S, 0.48 * S)], fill=WHITE)
+
+
+def draw_pause(d, S):
+    d.rounded_rectangle((0.32 * S, 0.27 * S, 0.45 * S, 0.69 * S), 0.03 * S, fill=WHITE)
+    d.rounded_rectangle((0.55 * S, 0.27 * S, 0.68 * S, 0.69 * S), 0.03 * S, fill=WHITE)
+
+
+def draw_check(d, S):
+    d.line([(0.28 * S, 0.50 * S), (0.44 * S, 0.64 * S), (0.73 * S, 0.32 * S)], fill=WHITE, width=int(S * 0.12),
+           joint="curve")
+
+
+def draw_restart(d, S):
+    box = (0.27 * S, 0.25 * S, 0.73 * S, 0.71 * S)
+    d.arc(box, 300, 240, fill=WHITE, width=int(S * 0.1))
+    d.polygon([(0.40 * S, 0.14 * S), (0.40 * S, 0.40 * S), (0.57 * S, 0.27 * S)], fill=WHITE)
+
+
+def draw_home(d, S):
+    d.polygon([(0.50 * S, 0.20 * S), (0.22 * S, 0.48 * S), (0.78 * S, 0.48 * S)], fill=WHITE)
+    d.rectangle((0.30 * S, 0.46 * S, 0.70 * S, 0.72 * S), fill=WHITE)
+    d.rectangle((0.45 * S, 0.56 * S, 0.55 * S, 0.72 * S), fill=(0, 0, 0, 0))
+
+
+def draw_gear(d, S):
+    c = 0.48 * S
+    for k in range(8):
+        a = k * math.pi / 4
+        x, y = c + 0.25 * S * math.cos(a), c + 0.25 * S * math.sin(a)
+        d.ellipse((x - 0.07 * S, y - 0.07 * S, x + 0.07 * S, y + 0.07 * S), fill=WHITE)
+    d.ellipse((c - 0.24 * S, c - 0.24 * S, c + 0.24 * S, c + 0.24 * S), fill=WHITE)
+    d.ellipse((c - 0.09 * S, c - 0.09 * S, c + 0.09 * S, c + 0.09 * S), fill=(0, 0, 0, 0))
+
+
+def draw_speaker(on):
+    def fn(d, S):
+        d.rectangle((0.24 * S, 0.38 * S, 0.36 * S, 0.58 * S), fill=WHITE)
+        d.polygon([(0.34 * S, 0.38 * S), (0.52 * S, 0.22 * S), (0.52 * S, 0.74 * S), (0.34 * S, 0.58 * S)], fill=WHITE)
+        if on:
+            for r in (0.13, 0.23):
+                d.arc((0.50 * S - r * S, 0.48 * S - r * S, 0.50 * S + r * S, 0.48 * S + r * S), -50, 50, fill=WHITE,
+                      width=int(S * 0.05))
+        else:
+            slash(d, S)
+    return fn
+
+
+def draw_note(on):
+    def fn(d, S):
+        d.ellipse((0.26 * S, 0.56 * S, 0.44 * S, 0.72 * S), fill=WHITE)
+        d.ellipse((0.54 * S, 0.50 * S, 0.72 * S, 0.66 * S), fill=WHITE)
+        d.rectangle((0.39 * S, 0.26 * S, 0.44 * S, 0.64 * S), fill=WHITE)
+        d.rectangle((0.67 * S, 0.20 * S, 0.72 * S, 0.58 * S), fill=WHITE)
+        d.polygon([(0.39 * S, 0.26 * S), (0.72 * S, 0.20 * S), (0.72 * S, 0.30 * S), (0.39 * S, 0.36 * S)], fill=WHITE)
+        if not on:
+            slash(d, S)
+    return fn
+
+
+def draw_vibrate(on):
+    def fn(d, S):
+        d.rounded_rectangle((0.38 * S, 0.22 * S, 0.62 * S, 0.72 * S), 0.05 * S, fill=WHITE)
+        d.rectangle((0.42 * S, 0.28 * S, 0.58 * S, 0.62 * S), fill=(0, 0, 0, 0))
+        if on:
+            for x in (0.30, 0.70):
+                s = -1 if x < 0.5 else 1
+                d.line([(x * S, 0.32 * S), ((x + s * 0.05) * S, 0.40 * S), (x * S, 0.48 * S),
+                        ((x + s * 0.05) * S, 0.56 * S), (x * S, 0.64 * S)], fill=WHITE, width=int(S * 0.035))
+        else:
+            slash(d, S)
+    return fn
+
+
+def slash(d, S):
+    d.line((0.22 * S, 0.22 * S, 0.76 * S, 0.74 * S), fill=(200, 30, 30, 255), width=int(S * 0.12))
+    d.line((0.22 * S, 0.22 * S, 0.76 * S, 0.74 * S), fill=WHITE, width=int(S * 0.06))
+
+
+def draw_shuffle(d, S):
+    w = int(S * 0.08)
+    d.arc((0.22 * S, 0.22 * S, 0.74 * S, 0.74 * S), 200, 340, fill=WHITE, width=w)
+    d.polygon([(0.70 * S, 0.22 * S), (0.80 * S, 0.42 * S), (0.60 * S, 0.40 * S)], fill=WHITE)
+    d.arc((0.22 * S, 0.22 * S, 0.74 * S, 0.74 * S), 20, 160, fill=WHITE, width=w)
+    d.polygon([(0.26 * S, 0.74 * S), (0.16 * S, 0.54 * S), (0.36 * S, 0.56 * S)], fill=WHITE)
+
+
+def draw_skip(d, S):
+    d.polygon([(0.20 * S, 0.28 * S), (0.20 * S, 0.68 * S), (0.46 * S, 0.48 * S)], fill=WHITE)
+    d.polygon([(0.46 * S, 0.28 * S), (0.46 * S, 0.68 * S), (0.72 * S, 0.48 * S)], fill=WHITE)
+    d.rectangle((0.72 * S, 0.28 * S, 0.80 * S, 0.68 * S), fill=WHITE)
+
+
+def draw_lock(d, S):
+    d.arc((0.32 * S, 0.16 * S, 0.68 * S, 0.56 * S), 180, 360, fill=WHITE, width=int(S * 0.08))
+    d.line((0.36 * S, 0.36 * S, 0.36 * S, 0.44 * S), fill=WHITE, width=int(S * 0.08))
+    d.line((0.64 * S, 0.36 * S, 0.64 * S, 0.44 * S), fill=WHITE, width=int(S * 0.08))
+    d.rounded_rectangle((0.26 * S, 0.42 * S, 0.74 * S, 0.76 * S), 0.06 * S, fill=WHITE)
+    d.ellipse((0.45 * S, 0.52 * S, 0.55 * S, 0.62 * S), fill=(0, 0, 0, 0))
+
+
+def prop_badge(kind, colours, raster, shape="circle"):
+    """A prop on a badge: hint (bulb), shuffle (arrows), bomb, skip (next level)."""
+    if kind == "shuffle":
+        return glyph_button(colours, draw_shuffle, shape)
+    if kind == "skip":
+        return glyph_button(colours, draw_skip, shape)
+    return with_emoji(badge(colours, shape), raster, {"hint": "\U0001F4A1", "bomb": "\U0001F4A3"}[kind], 0.66)
+
+
+def prop_gift(kind, raster, sparkle):
+    """A prop as a reward picture (no badge): drawn or emoji, with an optional sparkle."""
+    if kind in ("hint", "bomb"):
+        img = emoji_only(raster, {"hint": "\U0001F4A1", "bomb": "\U0001F4A3"}[kind], 0.86)
+    else:
+        img = prop_badge(kind, TEAL if kind == "shuffle" else PINK, raster)
+    if sparkle:
+        s = star_shape(34, (255, 250, 200, 255), (255, 190, 40, 255), points=4, inner=0.3)
+        img.alpha_composite(s, (88, 4))
+        img.alpha_composite(s.resize((22, 22), Image.LANCZOS), (6, 92))
+    return img
+
+
+def plus_label(img, text, colour=(255, 255, 255, 255)):
+    """A small corner label such as "x2" (spin prizes keep their number in the wheel text)."""
+    font = ImageFont.truetype(BOLD_FONT, 30)
+    d = ImageDraw.Draw(img)
+    d.text((SIZE - 8, SIZE - 6), text, font=font, fill=colour, anchor="rs", stroke_width=4,
+           stroke_fill=(80, 40, 10, 255))
+    return img
+
+
+# ---------------------------------------------------------------- the item list
+
+# Achievement item names (Chinese, as windows ask for them) → ASCII file, emoji, medal colour.
+ACHIEVEMENTS = [
+    ("时光旅行", "ach_time_travel", "\u23F3", BLUE),
+    ("大富翁", "ach_tycoon", "\U0001F4B0", GOLD),
+    ("复仇者", "ach_avenger", "\U0001F6E1\uFE0F", RED),
+    ("金币大师", "ach_coin_master", "\U0001F451", ORANGE),
+    ("超越未来", "ach_beyond_future", "\U0001F680", PURPLE),
+    ("狂暴之路", "ach_rampage", "\U0001F525", RED),
+    ("指点迷津", "ach_guidance", "\U0001F9ED", TEAL),
+    ("东山再起", "ach_comeback", "\U0001F305", ORANGE),
+    ("持之以恒", "ach_persistence", "\U0001F4C5", GREEN),
+    ("扬帆起航", "ach_set_sail", "\u26F5", BLUE),
+    ("天生高手", "ach_natural_talent", "\U0001F3C6", PINK),
+    ("消除大师", "ach_match_master", "\U0001F4A5", GREEN),
+]
+
+
+def build(raster):
+    """(item name, file under UI/Game, image, scale9 borders or None) for everything drawn."""
+    out = []
+
+    def icon(name, img, file=None):
+        out.append((name, "icons/%s.png" % (file or name), img, None))
+
+    def look(name, img, border):
+        out.append((name, "look/%s.png" % name, img, border))
+
+    # Currency and flights.
+    icon("zjm_zt_theme_anniu_jb", coin())
+    icon("icon_coin_small", coin(64))
+    icon("xian_dian1", emoji_only(raster, "\u23F0", 0.9))
+    icon("zjm_sp", emoji_only(raster, "\U0001F9E9", 0.9))
+    # Spin segments: props 1 skip, 2 shuffle, 3 bomb, 4 hint; coin piles 1..4.
+    for i, kind in enumerate(("skip", "shuffle", "bomb", "hint"), 1):
+        icon("zp_daoju_%d" % i, prop_gift(kind, raster, False))
+    for i in range(1, 5):
+        icon("zp_jinbi_%d" % i, coin_pile(i))
+    # Sign-in, starter pack, star gift and shop pack pictures.
+    icon("mrqd_jl_ts", prop_gift("hint", raster, False))
+    icon("mrqd_jl_zd", prop_gift("bomb", raster, False))
+    icon("jiangli_tubiao_tishi_2", prop_gift("hint", raster, True))
+    icon("jiangli_tubiao_zhadan_2", prop_gift("bomb", raster, True))
+    icon("jiangli_tubiao_xiayiguan_2", prop_gift("skip", raster, True))
+    icon("zjm_xxlb_tb_zd", prop_badge("bomb", ORANGE, raster))
+    icon("zjm_xxlb_tb_ts", prop_badge("hint", BLUE, raster))
+    icon("zjm_shop_sb_tb_xyg", prop_badge("skip", PINK, raster, "square"))
+    icon("zjm_shop_sb_tb_sx", prop_badge("shuffle", TEAL, raster, "square"))
+    icon("zjm_shop_sb_tb_zd", prop_badge("bomb", ORANGE, raster, "square"))
+    icon("zjm_shop_sb_tb_ts", prop_badge("hint", BLUE, raster, "square"))
+    for name, file, emoji, colours in ACHIEVEMENTS:
+        icon(name, with_emoji(medal(colours), raster, emoji, 0.46, -9), file)
+    # Stars.
+    icon("icon_star", star_icon(True))
+    icon("icon_star_off", star_icon(False))
+    # Props of the board's prop bar.
+    icon("icon_prop_hint", prop_badge("hint", BLUE, raster))
+    icon("icon_prop_shuffle", prop_badge("shuffle", TEAL, raster))
+    icon("icon_prop_bomb", prop_badge("bomb", ORANGE, raster))
+    icon("icon_prop_skip", prop_badge("skip", PINK, raster))
+    # Special tiles and their flights.
+    icon("icon_hammer", emoji_only(raster, "\U0001F528"))
+    icon("icon_rocket", emoji_only(raster, "\U0001F680"))
+    icon("icon_ufo", emoji_only(raster, "\U0001F6F8"))
+    icon("icon_bomb", emoji_only(raster, "\U0001F4A3"))
+    icon("icon_gift", emoji_only(raster, "\U0001F381"))
+    icon("icon_piggy", emoji_only(raster, "\U0001F437"))
+    icon("icon_trophy", emoji_only(raster, "\U0001F3C6"))
+    icon("icon_video", emoji_only(raster, "\U0001F3AC"))
+    # Glyph buttons.
+    icon("icon_close", glyph_button(RED, draw_x))
+    icon("icon_play", glyph_button(GREEN, draw_play))
+    icon("icon_play_video", glyph_button(PURPLE, draw_play))
+    icon("icon_pause", glyph_button(ORANGE, draw_pause))
+    icon("icon_settings", glyph_button(BLUE, draw_gear))
+    icon("icon_home", glyph_button(BLUE, draw_home))
+    icon("icon_restart", glyph_button(GREEN, draw_restart))
+    icon("icon_check", glyph_button(GREEN, draw_check))
+    icon("icon_lock", glyph_button(GREY, draw_lock))
+    icon("icon_sound_on", glyph_button(GREEN, draw_speaker(True)))
+    icon("icon_sound_off", glyph_button(GREY, draw_speaker(False)))
+    icon("icon_music_on", glyph_button(GREEN, draw_note(True)))
+    icon("icon_music_off", glyph_button(GREY, draw_note(False)))
+    icon("icon_vibrate_on", glyph_button(GREEN, draw_vibrate(True)))
+    icon("icon_vibrate_off", glyph_button(GREY, draw_vibrate(False)))
+    # Nine-slice look images: (left, top, right, bottom) borders in pixels.
+    look("look_panel", panel(), (44, 44, 44, 48))
+    look("look_inset", inset(), (20, 20, 20, 20))
+    look("look_ribbon", ribbon(), (64, 30, 64, 40))
+    for name, colours in (("green", GREEN), ("blue", BLUE), ("purple", PURPLE), ("orange", ORANGE),
+                          ("red", RED), ("grey", GREY), ("gold", GOLD)):
+        look("look_btn_" + name, shaded_shape(96, 96, 30, colours), (34, 30, 34, 40))
+    look("look_bar_back", bar_back(), (16, 15, 16, 15))
+    look("look_bar_green", bar_fill(GREEN), (13, 12, 13, 12))
+    look("look_bar_gold", bar_fill(GOLD), (13, 12, 13, 12))
+    look("look_bar_red", bar_fill(RED), (13, 12, 13, 12))
+    look("look_pill", pill(), (32, 30, 32, 30))
+    look("look_tile_face", tile_face(), (26, 26, 26, 30))
+    look("look_tile_back", tile_back(), (30, 30, 30, 38))
+    look("look_tile_select", tile_select(), (30, 30, 30, 30))
+    for name, colours in (("hint", GOLD), ("match", ORANGE), ("demo", RED)):
+        out.append(("look_line_h_" + name, "look/look_line_h_%s.png" % name, line_image(colours, 1024, 16, True), None))
+        out.append(("look_line_v_" + name, "look/look_line_v_%s.png" % name, line_image(colours, 1280, 16, False), None))
+    return out
+
+
+def main():
+    raster = Rasteriser()
+    items = build(raster)
+    names = [n for n, *_ in items]
+    dup = {n for n in names if names.count(n) > 1}
+    if dup:
+        raise SystemExit("make_icons: duplicate item names %s" % sorted(dup))
+    for folder in (ICONS, LOOK):
+        os.makedirs(folder, exist_ok=True)
+        for old in os.listdir(folder):  # no stale icon survives a rename
+            os.remove(os.path.join(folder, old))
+    borders = {}
+    for name, rel, img, border in items:
+        img.save(os.path.join(assetlib.GAME, rel), optimize=True)
+        if border:
+            borders[name] = border
+    with open(os.path.join(assetlib.GAME, "icons.txt"), "w", encoding="utf-8", newline="\n") as f:
+        f.write("# item\tfile\tscale9 (written by tools/make_icons.py)\n")
+        for name, rel, _, border in items:
+            f.write("%s\t%s\t%s\n" % (name, rel, ",".join(map(str, border)) if border else ""))
+    print("make_icons: %d images" % len(items))
+
+
+if __name__ == "__main__":
+    main()
