@@ -33,11 +33,27 @@ bool ParseInt(std::string_view text, long long lo, long long hi, long long& valu
   return true;
 }
 
-std::string Pos(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on literal + string temporaries.
+void AppendPos(std::string& s, int x, int y) {
+  s += '(';
+  s += std::to_string(x);
+  s += ',';
+  s += std::to_string(y);
+  s += ')';
+}
+
+std::string Pos(int x, int y) {
+  std::string s;
+  AppendPos(s, x, y);
+  return s;
+}
 
 std::string PathText(const CellPath& path) {
   std::string s = "path";
-  for (const Cell& c : path) s += " " + Pos(c.X, c.Y);
+  for (const Cell& c : path) {
+    s += ' ';
+    AppendPos(s, c.X, c.Y);
+  }
   return s;
 }
 
@@ -50,7 +66,12 @@ std::string Token(const LLLBox* t) {
   return s + std::to_string(t->_ImgIndex);
 }
 
-std::string Quote(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quote(std::string_view text) {
+  std::string s = "'";
+  s += text;
+  s += '\'';
+  return s;
+}
 
 }  // namespace
 
@@ -295,7 +316,10 @@ void BoardQuery::PrintRows(std::vector<std::string>& out) const {
   }
   for (int y = 1; y <= height_; ++y) {
     std::string line = "row";
-    for (int x = 1; x <= width_; ++x) line += " " + Token(cells[static_cast<std::size_t>((y - 1) * width_ + x - 1)]);
+    for (int x = 1; x <= width_; ++x) {
+      line += ' ';
+      line += Token(cells[static_cast<std::size_t>((y - 1) * width_ + x - 1)]);
+    }
     out.push_back(std::move(line));
   }
 }
