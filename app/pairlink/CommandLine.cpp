@@ -18,7 +18,8 @@ bool ParseNumber(const std::string& text, T& out, T minValue) {
 }  // namespace
 
 std::string CommandLineUsage() {
-  return "usage: pairlink [--data-dir DIR] [--headless] [--frames N] [--seed N] [--settings FILE]";
+  return "usage: pairlink [--data-dir DIR] [--headless] [--frames N] [--seed N] [--settings FILE] "
+         "[--script FILE] [--screenshot FILE]";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -48,6 +49,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       const std::string* v = value("a file");
       if (!v) return std::nullopt;
       cl.settingsFile = *v;
+    } else if (a == "--script" || a == "--screenshot") {
+      const std::string* v = value("a file");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "option " + a + " needs a file";
+        return std::nullopt;
+      }
+      (a == "--script" ? cl.scriptFile : cl.screenshotFile) = *v;
     } else if (a == "--frames") {
       const std::string* v = value("a number");
       if (!v) return std::nullopt;

@@ -12,6 +12,8 @@ struct CommandLine {
   bool headless = false;
   long frames = 0;           // 0 = run until quit
   unsigned seed = 0;         // 0 = from the clock
+  std::string scriptFile;    // automation script, run frame by frame
+  std::string screenshotFile;  // PNG of the screen taken when the run ends
   bool help = false;
 };
 

@@ -2,19 +2,23 @@
 // (a real window, or headless) and starts the app object "main", then runs the frame loop.
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "app/pairlink/CommandLine.h"
 #include "app/pairlink/GameSetup.h"
+#include "app/pairlink/ScriptRunner.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/sdl/SdlBackend.h"
 #include "framework/config/Settings.h"
+#include "framework/ui/UiStage.h"
 
 namespace {
 
@@ -50,6 +54,12 @@ int main(int argc, char** argv) {
   const std::string settingsFile = cl->settingsFile.empty() ? assets + "/cfg/settings.json" : cl->settingsFile;
   if (!pl::Settings::Current().LoadFile(settingsFile, error)) return Fail(error);
 
+  std::optional<std::vector<std::string>> script;
+  if (!cl->scriptFile.empty()) {
+    script = pl::ScriptRunner::ReadScript(cl->scriptFile, error);
+    if (!script) return Fail(error);
+  }
+
   const std::string dataDir = cl->dataDir.empty() ? DefaultDataDir() : cl->dataDir;
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
@@ -75,8 +85,21 @@ int main(int argc, char** argv) {
   engine::App app(config, std::move(backend), std::move(device));
 
   pl::StartGame(app);
+  std::unique_ptr<pl::ScriptRunner> runner;
+  if (script) {
+    runner = std::make_unique<pl::ScriptRunner>(app, std::move(*script), std::cout);
+    runner->Attach();
+  }
   app.Run(cl->frames);
+  int code = runner ? runner->ExitCode() : 0;
+  if (!cl->screenshotFile.empty()) {
+    pl::UiStage* stage = pl::UiStage::Current();
+    if (!stage || !stage->SaveScreenshot(cl->screenshotFile)) {
+      std::fprintf(stderr, "pairlink: cannot write screenshot %s\n", cl->screenshotFile.c_str());
+      code = 1;
+    }
+  }
   // A --frames run ends without a quit event: quit hooks and the last save still run.
   if (!app.QuitRequested()) app.Quit();
-  return 0;
+  return code;
 }

@@ -1,0 +1,82 @@
+// The automation runner: plays a script against the running app, one command per frame
+// (commands that wait hold the script for their frames). Touches go through the backend's
+// own input path (injected events when headless, the engine input queue with a window), so
+// a tapped button sees exactly what a finger would give it.
+//
+// Commands (one per line; blank lines and lines starting with # are skipped):
+//   frames N | wait MS | tap PATH | tapxy X Y | drag X1 Y1 X2 Y2 MS     (UI units)
+//   post MSGID [INT ...]  | pref KEY | windows | tree [PATH] | screenshot FILE
+//   expect windows [NAME ...] | expect pref KEY VALUE | quit
+// Every command prints one result line starting with its name and a colon; `tree` follows
+// its line with the indented object dump. A failure prints "error: ..." and makes ExitCode 1.
+// PATH starts at the UI root; windows are named by their component, so "PauseWnd/_HomeBtn"
+// works. `windows` lists the window manager's stack bottom to top: every open window,
+// hidden ones included (they are still listed and come back on Open). `pref` prints the
+// stored string when the key holds a non-empty string, else the stored int (0 when unset).
+// When the script ends the app quits.
+#pragma once
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class App;
+}
+
+namespace pl {
+
+class ScriptRunner {
+public:
+  ScriptRunner(engine::App& app, std::vector<std::string> lines, std::ostream& out);
+  // Reads the script file; nullopt with `error` set when it cannot be read.
+  static std::optional<std::vector<std::string>> ReadScript(const std::string& path, std::string& error);
+
+  // Runs the script from the app's pre-update hook.
+  void Attach();
+  // One frame of the script.
+  void Step();
+
+  bool Finished() const { return next_ >= lines_.size() && !Waiting(); }
+  int Errors() const { return errors_; }
+  int ExitCode() const { return errors_ > 0 ? 1 : 0; }
+
+private:
+  struct Drag {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double start = 0, seconds = 0;
+    bool active = false;
+  };
+
+  bool Waiting() const { return waitFrames_ > 0 || waitUntil_ > 0 || drag_.active; }
+  void Run(const std::vector<std::string>& words);
+  void Print(const std::string& line);
+  void Error(const std::string& what);
+  void Touch(int kind, float pxX, float pxY);
+  void StepDrag();
+  std::string WindowList() const;
+
+  void CmdFrames(const std::vector<std::string>& w);
+  void CmdWait(const std::vector<std::string>& w);
+  void CmdTap(const std::vector<std::string>& w);
+  void CmdTapXY(const std::vector<std::string>& w);
+  void CmdDrag(const std::vector<std::string>& w);
+  void CmdPost(const std::vector<std::string>& w);
+  void CmdPref(const std::vector<std::string>& w);
+  void CmdTree(const std::vector<std::string>& w);
+  void CmdScreenshot(const std::vector<std::string>& w);
+  void CmdExpect(const std::vector<std::string>& w);
+
+  engine::App& app_;
+  std::vector<std::string> lines_;
+  std::ostream& out_;
+  std::size_t next_ = 0;
+  long waitFrames_ = 0;
+  double waitUntil_ = 0;
+  std::string pendingLine_;  // printed when the wait ends
+  Drag drag_;
+  int errors_ = 0;
+  bool quitSent_ = false;
+};
+
+}  // namespace pl

@@ -1,0 +1,123 @@
+// Base of every window: a thin object around one component of a UI package. The view is made
+// on the first Open (and again after each close), bound to the conventional children
+// ("_CoinBtn" + "icon", "_BtmPanel" with "title", "_CloseBtn", "_Blank", "bg" + "icon",
+// controller "_IsDefultBg"), shown with a random one of "up_in" / "left_in" and hidden with
+// its partner "down_out" / "right_out". Closing blocks touches with the shared "_Occlude"
+// part of "UtilsPkg" until the view is disposed. Subclasses name their package and component
+// and bind their own children in OnOpen.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "framework/core/ITickable.h"
+#include "framework/core/Vec2.h"
+#include "framework/ui/IWnd.h"
+
+namespace ui {
+class Controller;
+class EventContext;
+class GButton;
+class GComponent;
+class GLoader;
+class GObject;
+class GTweener;
+class Transition;
+}  // namespace ui
+
+namespace pl {
+
+struct WndTransitions {
+  std::array<ui::Transition*, 2> show{};  // "up_in", "left_in"
+  std::array<ui::Transition*, 2> hide{};  // "down_out", "right_out"
+  int index = 0;                          // the pair chosen by the last show
+};
+
+class BaseWnd : public IWnd, public IAdsPos, public ITickable {
+public:
+  BaseWnd();
+  ~BaseWnd() override;
+  BaseWnd(const BaseWnd&) = delete;
+  BaseWnd& operator=(const BaseWnd&) = delete;
+
+  bool IsShowing() const override;
+  ui::GComponent* GetView() const override { return IsCreated() ? view_ : nullptr; }
+  virtual bool TopOnShow() const { return true; }
+  // Kept for the window catalogue; our renderer has no batching switch to pass it to.
+  virtual bool UseBatching() const { return true; }
+  virtual bool IsCreated() const;
+  virtual std::string PackageName() const = 0;
+  std::string ComponentName() const override = 0;
+  virtual bool BlankCloses() const { return true; }
+  std::uint8_t GetAdsPos() const override { return 4; }
+  virtual int Layer() const;
+  virtual void Close();
+  virtual void Close(std::function<void()> onClosed);
+  virtual void OnClose();
+  virtual void Hide();
+  virtual void OnHide() {}
+  bool OnUpdate(float elapsedMs) override;
+  void RefreshCoin(int balance) override;
+  virtual void Open();
+  virtual void OnShown() {}
+  virtual void SetShowTransitions();
+  virtual void SetHideTransitions();
+  virtual void BindCloseAndBlank();
+  virtual void OnBlankClick();
+  virtual void OnCloseClick(ui::EventContext& ctx);
+  virtual void BindCoinButton();
+  virtual void OnShow() {}
+  virtual void OnOpen() { RefreshLanguage(); }
+  void RefreshBg() override;
+  void RefreshLanguage() override {}
+
+  void Show();
+  void EnsureOccluder();
+  void BlockTouch();
+  void UnblockTouch();
+  void SetTitle(std::string_view key);
+  bool IsCanTouch();
+
+  // Bound children (null when the component has none).
+  ui::GButton* CoinButton() const { return coinBtn_; }
+  ui::GButton* CloseButton() const { return closeBtn_; }
+  ui::GComponent* BottomPanel() const { return btmPanel_; }
+  ui::GObject* TitleField() const { return title_; }
+  ui::GObject* CoinIcon() const { return coinIcon_; }
+  ui::GLoader* BgLoader() const { return bgLoader_; }
+  ui::Controller* BgController() const { return bgController_; }
+  ui::GObject* Occluder() const;
+  Vec2 CoinIconPos{};
+  int LastCoin() const { return lastCoin_; }
+  bool IsClosePending() const { return pendingClose_ != nullptr; }
+  const WndTransitions& Transitions() const { return *transitions_; }
+
+private:
+  void BindBottomPanel();
+  void BindBackground();
+  void PlayShowTransition(std::function<void()> done);
+  void PlayHideTransition(std::function<void()> done);
+  void ForgetView();
+
+  std::unique_ptr<WndTransitions> transitions_ = std::make_unique<WndTransitions>();
+  ui::GComponent* view_ = nullptr;
+  std::weak_ptr<void> viewLife_;
+  ui::GButton* coinBtn_ = nullptr;
+  int lastCoin_ = 0;
+  ui::GButton* closeBtn_ = nullptr;
+  ui::GComponent* btmPanel_ = nullptr;
+  ui::GObject* title_ = nullptr;
+  ui::GTweener* pendingClose_ = nullptr;
+  ui::GComponent* occluder_ = nullptr;
+  std::weak_ptr<void> occluderLife_;
+  ui::GObject* coinIcon_ = nullptr;
+  ui::GLoader* bgLoader_ = nullptr;
+  ui::Controller* bgController_ = nullptr;
+  // Callbacks of transitions and tweens hold this weakly: a window may go before they end.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace pl
