@@ -219,6 +219,58 @@ def line_image(colours, length, thick, horizontal):
     return img
 
 
+# Block-puzzle cell colours 0..6 (the "color" pages of "elsunit").
+CELL_COLOURS = [RED, ORANGE, GOLD, GREEN, TEAL, BLUE, PURPLE]
+
+
+def cell_block(colours):
+    return shaded_shape(64, 64, 12, colours, outline=3, lip=5, shadow=False)
+
+
+def cell_empty():
+    img = canvas(64, 64)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((2 * SS, 2 * SS, 62 * SS, 62 * SS), 10 * SS, fill=(70, 44, 30, 255))
+    d.rounded_rectangle((4 * SS, 6 * SS, 60 * SS, 60 * SS), 9 * SS, fill=(98, 64, 44, 255))
+    return reduce(img, 64, 64)
+
+
+def cell_tip():
+    img = canvas(64, 64)
+    ImageDraw.Draw(img).rounded_rectangle((3 * SS, 3 * SS, 61 * SS, 61 * SS), 11 * SS,
+                                          outline=(255, 255, 255, 255), width=4 * SS)
+    return reduce(img, 64, 64)
+
+
+def glow(size, colour):
+    """Soft radial light with rays (lightCom, UFO beam top)."""
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    c = size / 2
+    rays = Image.new("L", (size, size), 0)
+    d = ImageDraw.Draw(rays)
+    for k in range(12):
+        a = k * math.pi / 6
+        d.polygon([(c, c), (c + c * math.cos(a - 0.12), c + c * math.sin(a - 0.12)),
+                   (c + c * math.cos(a + 0.12), c + c * math.sin(a + 0.12))], fill=90)
+    d.ellipse((c * 0.45, c * 0.45, c * 1.55, c * 1.55), fill=230)
+    rays = rays.filter(ImageFilter.GaussianBlur(size / 24))
+    img.paste(colour + (255,), (0, 0), rays)
+    return img
+
+
+def beam():
+    """The saucer's tractor beam: a light cone fading downward."""
+    w, h = 120, 160
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    mask = Image.new("L", (w, h), 0)
+    d = ImageDraw.Draw(mask)
+    for y in range(h):
+        half = 16 + (w / 2 - 16) * y / h
+        d.line([(w / 2 - half, y), (w / 2 + half, y)], fill=int(200 * (1 - y / h) + 30))
+    img.paste((190, 255, 210, 255), (0, 0), mask.filter(ImageFilter.GaussianBlur(3)))
+    return img
+
+
 # ---------------------------------------------------------------- drawn icon parts
 
 def star_shape(size, fill, outline, points=5, inner=0.48):
@@ -603,6 +655,13 @@ def build(raster):
     look("look_tile_face", tile_face(), (26, 26, 26, 30))
     look("look_tile_back", tile_back(), (30, 30, 30, 38))
     look("look_tile_select", tile_select(), (30, 30, 30, 30))
+    for i, colours in enumerate(CELL_COLOURS):
+        icon("look_cell_%d" % i, cell_block(colours))
+    icon("look_cell_empty", cell_empty())
+    icon("look_cell_grey", cell_block(GREY))
+    icon("look_cell_tip", cell_tip())
+    icon("look_glow", glow(160, (255, 236, 140)))
+    icon("look_beam", beam())
     for name, colours in (("hint", GOLD), ("match", ORANGE), ("demo", RED)):
         out.append(("look_line_h_" + name, "look/look_line_h_%s.png" % name, line_image(colours, 1024, 16, True), None))
         out.append(("look_line_v_" + name, "look/look_line_v_%s.png" % name, line_image(colours, 1280, 16, False), None))
