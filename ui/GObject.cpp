@@ -5,6 +5,7 @@
 #include "ui/GComponent.h"
 #include "ui/GGroup.h"
 #include "ui/GRoot.h"
+#include "ui/RichText.h"
 #include "ui/Gear.h"
 #include "ui/TextResolver.h"
 
@@ -265,6 +266,9 @@ void GObject::ApplyTextKey() {
   if (!textKey_) return;
   std::string text = textKey_->empty() ? std::string() : ResolveText(*textKey_).value_or(std::string());
   if (!textValues_.empty()) text = FormatText(text, textValues_);
+  // A key marked for the larger variant keeps that look in every language.
+  if (!text.empty() && textKey_->find(kLargeMarker) != std::string::npos && text.find(kLargeMarker) == std::string::npos)
+    text += kLargeMarker;
   OnSetText(text);
 }
 

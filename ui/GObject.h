@@ -133,7 +133,8 @@ public:
   virtual void SetIcon(std::string_view url) { (void)url; }
   virtual std::optional<Color> GetColor() const { return std::nullopt; }
   virtual void SetColor(const Color& c) { (void)c; }
-  // Localized text through the resolver hook (TextResolver.h).
+  // Localized text through the resolver hook (TextResolver.h): an empty key shows as it is,
+  // an unknown key shows nothing; a key with the "[大]" marker keeps the larger variant.
   void SetTextKey(std::string_view key);
   void SetTextKeyFormat(std::string_view key, const std::vector<std::string>& values);
   const std::optional<std::string>& TextKey() const { return textKey_; }

@@ -59,7 +59,8 @@ protected:
     });
   }
   void TearDown() override { SetTextResolver({}); }
-  std::map<std::string, std::string> table{{"领取", "Claim"}, {"领取 x{0}", "Claim x{0}"}, {"第{0}天", "Day {0}"}};
+  std::map<std::string, std::string> table{
+      {"领取", "Claim"}, {"领取 x{0}", "Claim x{0}"}, {"第{0}天", "Day {0}"}, {"免费[大]", "FREE"}};
 };
 
 TEST_F(TextKeyTest, ResolvesFormatsAndRefreshes) {
@@ -72,6 +73,9 @@ TEST_F(TextKeyTest, ResolvesFormatsAndRefreshes) {
   EXPECT_EQ(t.Text(), "") << "an empty key is shown as it is";
   t.SetTextKey("不存在");
   EXPECT_EQ(t.Text(), "") << "an unknown key gives empty text";
+  t.SetTextKey("免费[大]");
+  EXPECT_EQ(t.DisplayText(), "FREE");
+  EXPECT_TRUE(t.IsLarge()) << "the key's marker asks for the larger variant";
 
   // A language change: RefreshLanguage re-resolves keys down the tree, plain texts stay.
   GComponent parent;
