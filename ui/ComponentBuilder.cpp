@@ -163,23 +163,30 @@ void ComponentBuilder::BuildDisplayList(GComponent& comp, const pugi::xml_node& 
 }
 
 void ComponentBuilder::ApplyCommon(GObject& obj, const pugi::xml_node& n) {
+  // Only what the element states: an instance keeps the look its component was authored with.
   obj.SetName(rd_.Str(n, "name").value_or(""));
-  Vec2 xy = rd_.Pair(n, "xy", {0, 0});
-  obj.SetXY(xy.x, xy.y);
+  if (n.attribute("xy")) {
+    Vec2 xy = rd_.Pair(n, "xy", {0, 0});
+    obj.SetXY(xy.x, xy.y);
+  }
   if (n.attribute("size")) {
     Vec2 s = rd_.Pair(n, "size", {0, 0});
     if (s.x < 0 || s.y < 0) return rd_.Fail(n, "negative size");
     obj.SetSize(s.x, s.y);
   }
-  Vec2 pivot = rd_.Pair(n, "pivot", {0, 0});
-  obj.SetPivot(pivot.x, pivot.y, rd_.Bool(n, "anchor", false));
-  Vec2 scale = rd_.Pair(n, "scale", {1, 1});
-  obj.SetScale(scale.x, scale.y);
-  obj.SetRotation(rd_.Float(n, "rotation", 0));
-  obj.SetAlpha(rd_.Float(n, "alpha", 1));
-  obj.SetVisible(rd_.Bool(n, "visible", true));
-  obj.SetGray(rd_.Bool(n, "grayed", false));
-  obj.SetTouchable(rd_.Bool(n, "touchable", true));
+  if (n.attribute("pivot") || n.attribute("anchor")) {
+    Vec2 pivot = rd_.Pair(n, "pivot", obj.Pivot());
+    obj.SetPivot(pivot.x, pivot.y, rd_.Bool(n, "anchor", obj.PivotAsAnchor()));
+  }
+  if (n.attribute("scale")) {
+    Vec2 scale = rd_.Pair(n, "scale", {1, 1});
+    obj.SetScale(scale.x, scale.y);
+  }
+  if (n.attribute("rotation")) obj.SetRotation(rd_.Float(n, "rotation", 0));
+  if (n.attribute("alpha")) obj.SetAlpha(rd_.Float(n, "alpha", 1));
+  if (n.attribute("visible")) obj.SetVisible(rd_.Bool(n, "visible", true));
+  if (n.attribute("grayed")) obj.SetGray(rd_.Bool(n, "grayed", false));
+  if (n.attribute("touchable")) obj.SetTouchable(rd_.Bool(n, "touchable", true));
   if (n.attribute("layer")) obj.SetRenderLayer(rd_.Int(n, "layer", 0));
 }
 

@@ -33,6 +33,7 @@ TEST(PackageTest, CreatesTheTreeAuthoredInThePackage) {
   EXPECT_EQ(ok->Text(), "OK");
   EXPECT_EQ(ok->GetChild("title")->Text(), "OK");
   EXPECT_EQ(ok->Sound(), "click");
+  EXPECT_EQ(panel->GetChild("tab0")->Pivot(), (Vec2{0.5f, 0.5f})) << "the instance keeps its component's pivot";
   auto* bar = panel->GetChildAs<GProgressBar>("bar");
   ASSERT_TRUE(bar);
   EXPECT_FLOAT_EQ(bar->Max(), 10);
