@@ -189,40 +189,40 @@ void GTextField::LayoutRich(float maxWidth) {
   textSize_ = {widest, plain_.empty() ? 0 : y};
 }
 
-void GTextField::DrawSelf(const DrawState& state, const engine::Affine& world, const engine::DrawStyle& style) {
-  if (!state.renderer) return;
-  if (!laidOutWithRenderer_) Relayout();
-  if (pieces_.empty()) return;
+Vec2 GTextField::PieceOffset(std::size_t index) const {
   float dy = 0;
   if (valign_ == engine::VAlign::Middle) dy = (Height() - textSize_.y) / 2;
   else if (valign_ == engine::VAlign::Bottom) dy = Height() - textSize_.y;
-  // Line widths for horizontal alignment.
-  std::size_t i = 0;
-  while (i < pieces_.size()) {
-    std::size_t j = i;
-    float lineW = 0;
-    while (j < pieces_.size() && pieces_[j].y == pieces_[i].y) {
-      lineW = std::max(lineW, pieces_[j].x + pieces_[j].width);
-      ++j;
-    }
-    float dx = 0;
-    if (align_ == engine::TextAlign::Center) dx = (Width() - lineW) / 2;
-    else if (align_ == engine::TextAlign::Right) dx = Width() - lineW;
-    for (std::size_t k = i; k < j; ++k) {
-      const Piece& p = pieces_[k];
-      state.renderer->DrawText(p.text, p.style, {p.x + dx, p.y + dy, p.width + 2, p.height}, engine::TextAlign::Left,
-                               engine::VAlign::Top, false, world, style);
-    }
-    i = j;
+  float lineW = 0;
+  for (const Piece& p : pieces_)
+    if (p.y == pieces_[index].y) lineW = std::max(lineW, p.x + p.width);
+  float dx = 0;
+  if (align_ == engine::TextAlign::Center) dx = (Width() - lineW) / 2;
+  else if (align_ == engine::TextAlign::Right) dx = Width() - lineW;
+  return {dx, dy};
+}
+
+void GTextField::DrawSelf(const DrawState& state, const engine::Affine& world, const engine::DrawStyle& style) {
+  if (!state.renderer) return;
+  if (!laidOutWithRenderer_) Relayout();
+  Vec2 off;
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    const Piece& p = pieces_[i];
+    if (i == 0 || p.y != pieces_[i - 1].y) off = PieceOffset(i);  // once per line
+    state.renderer->DrawText(p.text, p.style, {p.x + off.x, p.y + off.y, p.width + 2, p.height}, engine::TextAlign::Left,
+                             engine::VAlign::Top, false, world, style);
   }
 }
 
 void GTextField::OnClickLinks(EventContext& ctx) {
   if (!rich_) return;
   Vec2 local = RootToLocal(ctx.position);
-  for (const Piece& p : pieces_) {
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    const Piece& p = pieces_[i];
     if (p.link.empty()) continue;
-    if (local.x >= p.x && local.x < p.x + p.width && local.y >= p.y && local.y < p.y + p.height) {
+    Vec2 off = PieceOffset(i);
+    float x = p.x + off.x, y = p.y + off.y;
+    if (local.x >= x && local.x < x + p.width && local.y >= y && local.y < y + p.height) {
       EventContext link;
       link.type = EventType::ClickLink;
       link.initiator = this;

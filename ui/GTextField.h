@@ -54,6 +54,8 @@ private:
     std::string link;
   };
   engine::TextStyle BaseStyle() const;
+  // Where alignment puts the piece's line, relative to the laid-out origin.
+  Vec2 PieceOffset(std::size_t index) const;
   void Relayout();
   void LayoutRich(float maxWidth);
   void OnClickLinks(EventContext& ctx);

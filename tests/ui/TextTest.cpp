@@ -4,6 +4,7 @@
 
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
+#include "ui/GRoot.h"
 #include "ui/GTextField.h"
 #include "ui/RichText.h"
 #include "ui/TextResolver.h"
@@ -123,6 +124,26 @@ TEST(TextFieldTest, AutoSizeWithoutRenderer) {
   shrink.SetFontSize(20);
   shrink.SetText("一二三四五");  // 100 wide
   EXPECT_NEAR(shrink.EffectiveFontSize(), 10, 0.01f);
+}
+
+TEST(TextFieldTest, ClickOnALinkOfCentredRichText) {
+  GRoot root;
+  auto* t = static_cast<GTextField*>(root.AddChild(std::make_unique<GTextField>(ObjectType::RichText)));
+  t->SetAutoSize(AutoSize::None);
+  t->SetSize(400, 40);
+  t->SetAlign(engine::TextAlign::Center);
+  t->SetFontSize(20);
+  t->SetText("ab[url=more]cd[/url]");  // 4 × 11 wide, centred: starts at 178
+  std::vector<std::string> links;
+  t->On(EventType::ClickLink, [&](EventContext& ctx) { links.push_back(ctx.text); });
+  auto tap = [&](float x) {
+    root.HandleTouch({engine::TouchPhase::Began, x, 10});
+    root.HandleTouch({engine::TouchPhase::Ended, x, 10});
+  };
+  tap(185);  // on "ab"
+  tap(205);  // on "cd"
+  tap(10);   // empty part of the field
+  EXPECT_EQ(links, (std::vector<std::string>{"more"}));
 }
 
 TEST(TextFieldTest, LabelTitlePassesToTitleChild) {
