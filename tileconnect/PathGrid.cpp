@@ -34,12 +34,14 @@ void PathGrid::Init(int width, int height) {
     nodes_.clear();
     return;
   }
-  for (auto& r : rows_) r = 0;
-  for (auto& c : cols_) c = 0;
   if (gw == gridWidth_ && gh == gridHeight_) {
-    for (auto& n : nodes_) n.Parent = nullptr;
+    // Parents are cleared by the unrestricted search itself, the only reader.
+    for (int y = 0; y < gh; ++y) rows_[y] = 0;
+    for (int x = 0; x < gw; ++x) cols_[x] = 0;
     return;
   }
+  for (auto& r : rows_) r = 0;
+  for (auto& c : cols_) c = 0;
   gridWidth_ = gw;
   gridHeight_ = gh;
   const auto count = static_cast<std::size_t>(gw * gh);

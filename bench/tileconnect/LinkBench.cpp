@@ -172,8 +172,32 @@ void BM_AnyMoveFull(benchmark::State& state) {
 }
 BENCHMARK(BM_AnyMoveFull);
 
-// A new 7 x 12 board as a game starts it: build, shuffle with marks, redeal while stuck.
+// The game's match query: grid cleared, every live tile marked, then the link search.
+void BM_FindQuery(benchmark::State& state) {
+  Position p(static_cast<int>(state.range(0)), 5);
+  std::vector<std::pair<LLLBox*, LLLBox*>> pairs;
+  for (std::size_t i = 0; i < p.tiles.size(); ++i)
+    for (std::size_t j = i + 1; j < p.tiles.size(); ++j)
+      if (p.tiles[i]->_ImgIndex == p.tiles[j]->_ImgIndex) pairs.push_back({p.tiles[i], p.tiles[j]});
+  CellPath path;
+  path.reserve(256);
+  std::size_t i = 0;
+  p.grid.Init(kW, kH);
+  const long before = gAllocs.load();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(p.grid.Find(p.tiles, *pairs[i].first, *pairs[i].second, kW, kH, path, false, 2, 21));
+    if (++i == pairs.size()) i = 0;
+  }
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(gAllocs.load() - before),
+                                                benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FindQuery)->Arg(84)->Arg(42)->Arg(6);
+
+// A new board as a game starts it: build, shuffle with marks, redeal while stuck.
+// Argument: the level (21 = 7 x 12 full board; 1 = the sparse first shape).
 void BM_NewBoardDeal(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  const LevelModel model = NormalModel(level);
   TilePool pool;
   std::vector<LLLBox*> tiles;
   PathGrid grid;
@@ -183,12 +207,12 @@ void BM_NewBoardDeal(benchmark::State& state) {
   long deals = 0;
   for (auto _ : state) {
     for (LLLBox* t : tiles) pool.Release(t);
-    BoardDeal::Build(NormalModel(21), 21, "S", random, pool, tiles);
-    deals += deal.Deal(tiles, kW, kH, 21, 2, false, seed++, random, grid);
+    BoardDeal::Build(model, level, "S", random, pool, tiles);
+    deals += deal.Deal(tiles, model.width, model.height, level, model.sizeMode, false, seed++, random, grid);
   }
   state.counters["deals/board"] = static_cast<double>(deals) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_NewBoardDeal);
+BENCHMARK(BM_NewBoardDeal)->Arg(21)->Arg(1);
 
 }  // namespace
 
