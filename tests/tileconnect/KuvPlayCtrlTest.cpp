@@ -270,8 +270,10 @@ TEST_F(KuvPlayCtrlTest, ShiftsOnlyAboveTheFloorAndAfterLevelFive) {
     int keep;
     const char* expect;
   };
-  // Level 6: 6 x 10, floor 12. Level 5: 5 x 8, too early. Level 2: a DOWN level below 6.
-  for (const Case c : {Case{6, 13, "shifted"}, Case{6, 12, "still"}, Case{5, 20, "still"}, Case{2, 20, "still"}}) {
+  // Level 6: 6 x 10, floor 12. Level 22: 5 x 8 four-direction, floor 10. Level 5: too early.
+  // Level 2: a DOWN level below 6.
+  for (const Case c : {Case{6, 13, "shifted"}, Case{6, 12, "still"}, Case{22, 11, "shifted"}, Case{22, 10, "still"},
+                       Case{5, 20, "still"}, Case{2, 20, "still"}}) {
     SetLevel(c.level);
     Start(c.level);
     ctrl.MutableTiles().resize(static_cast<std::size_t>(c.keep));
