@@ -10,6 +10,10 @@
   backgrounds 720 x 1280, previews 200 x 356, jigsaw pictures 575 x 575 and thumbnails for type 3.
 - "Sound": unique names; every URL resolves to a .wav (44.1 kHz mono 16-bit, audible, not
   clipped) or an .ogg file.
+- "Task": unique positive IDs; rows for every task kind the game reports and for no other;
+  the tiers of a kind in table order with lv 1, 2, 3 ... and rising targets, one daily flag and
+  one achievement name per kind; a coin reward on every row; a Desc with exactly one "{0}";
+  the twelve achievement names, each on one kind.
 Prints every problem found and exits 1 if there was any.
 """
 import os
@@ -207,11 +211,64 @@ def check_sounds(root, problems):
                     problems.append("%s: not an Ogg file" % path)
 
 
+TASK_COLUMNS = ["ID", "Name", "Desc", "bType", "StarNum", "IsDaily", "Reward", "IntParams", "StrParams",
+                "UICoexist", "lv", "achievement"]
+# Task kinds some part of the game reports; a row of any other kind could never progress.
+TASK_KINDS = {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 103, 107, 109, 110, 112, 1011, 1014, 1703}
+ACHIEVEMENTS = {"时光旅行", "大富翁", "复仇者", "金币大师", "超越未来", "狂暴之路", "指点迷津", "东山再起", "持之以恒",
+                "扬帆起航", "天生高手", "消除大师"}
+
+
+def check_tasks(root, problems):
+    path = os.path.join(root, "cfg", "Task.txt")
+    families, ids = {}, set()
+    for row in read_table(path, TASK_COLUMNS, problems):
+        where = "%s:%d" % (path, row["_line"])
+        numbers = {n: as_int(row, n, path, problems) for n in
+                   ("ID", "bType", "StarNum", "IsDaily", "Reward", "IntParams", "UICoexist", "lv")}
+        if None in numbers.values():
+            continue
+        if numbers["ID"] <= 0 or numbers["ID"] in ids:
+            problems.append("%s: ID %d is not positive or not unique" % (where, numbers["ID"]))
+        ids.add(numbers["ID"])
+        if numbers["bType"] not in TASK_KINDS:
+            problems.append("%s: task kind %d is never reported" % (where, numbers["bType"]))
+        if numbers["Reward"] <= 0:
+            problems.append("%s: no coin reward" % where)
+        if numbers["IntParams"] <= 0 and not row["StrParams"]:
+            problems.append("%s: no target and no text for {0}" % where)
+        if row["Desc"].count("{") != 1 or "{0}" not in row["Desc"]:
+            problems.append("%s: Desc %r needs exactly one {0}" % (where, row["Desc"]))
+        if not row["Name"]:
+            problems.append("%s: no Name" % where)
+        families.setdefault(numbers["bType"], []).append((where, numbers, row["achievement"]))
+    for kind in sorted(TASK_KINDS - set(families)):
+        problems.append("%s: no task of kind %d" % (path, kind))
+    owners = {}
+    for kind, tiers in sorted(families.items()):
+        for tier, (where, numbers, achievement) in enumerate(tiers, 1):
+            if numbers["lv"] != tier:
+                problems.append("%s: kind %d tier %d has lv %d" % (where, kind, tier, numbers["lv"]))
+            if tier > 1 and numbers["IntParams"] <= tiers[tier - 2][1]["IntParams"]:
+                problems.append("%s: kind %d target %d does not rise above the tier before" %
+                                (where, kind, numbers["IntParams"]))
+            if numbers["IsDaily"] != tiers[0][1]["IsDaily"] or achievement != tiers[0][2]:
+                problems.append("%s: kind %d mixes daily flags or achievement names" % (where, kind))
+        if tiers[0][2]:
+            owners.setdefault(tiers[0][2], []).append(kind)
+    for name in sorted(set(owners) - ACHIEVEMENTS):
+        problems.append("%s: unknown achievement %r" % (path, name))
+    for name in sorted(ACHIEVEMENTS):
+        if len(owners.get(name, [])) != 1:
+            problems.append("%s: achievement %r belongs to kinds %s, expected one" % (path, name, owners.get(name, [])))
+
+
 def check_all(root):
     problems = []
     check_pictures(root, problems)
     check_backgrounds(root, problems)
     check_sounds(root, problems)
+    check_tasks(root, problems)
     return problems
 
 

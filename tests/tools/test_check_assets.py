@@ -33,6 +33,15 @@ def replace_text(path, old, new):
         f.write(text.replace(old, new, 1))
 
 
+def drop_rows(path, marker):
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    kept = [l for l in lines if marker not in l]
+    assert len(kept) < len(lines), marker
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(kept))
+
+
 class CheckAssetsTest(unittest.TestCase):
     def setUp(self):
         self.scratch = tempfile.mkdtemp(prefix="pairlink-check-")
@@ -60,6 +69,7 @@ class CheckAssetsTest(unittest.TestCase):
     def test_each_fault_is_reported(self):
         pictures, backgrounds, sounds = (check_assets.check_pictures, check_assets.check_backgrounds,
                                          check_assets.check_sounds)
+        tasks = check_assets.check_tasks
         cases = [
             (pictures, "two equal pictures", self.duplicate_picture,
              "set fruit: pictures 1 and 2 are near-identical"),
@@ -108,6 +118,23 @@ class CheckAssetsTest(unittest.TestCase):
             (backgrounds, "bad number",
              lambda: replace_text(self.path("cfg", "BgImages.txt"), "\n7\t2\t800\n", "\n7\tx\t800\n"),
              "_UnLockType 'x' is not a number"),
+            (tasks, "kind without rows", lambda: drop_rows(self.path("cfg", "Task.txt"), "\t1703\t"),
+             "no task of kind 1703"),
+            (tasks, "kind nobody reports",
+             lambda: replace_text(self.path("cfg", "Task.txt"), "\t112\t", "\t113\t"), "kind 113 is never reported"),
+            (tasks, "tiers out of order",
+             lambda: replace_text(self.path("cfg", "Task.txt"), "\t30\t2\t\t0\t2\t\n", "\t30\t2\t\t0\t1\t\n"),
+             "kind 1 tier 2 has lv 1"),
+            (tasks, "target that does not rise",
+             lambda: replace_text(self.path("cfg", "Task.txt"), "\t30\t2\t\t0\t2\t", "\t30\t1\t\t0\t2\t"),
+             "kind 1 target 1 does not rise"),
+            (tasks, "Desc without placeholder",
+             lambda: replace_text(self.path("cfg", "Task.txt"), "登录游戏{0}天", "登录游戏"), "needs exactly one {0}"),
+            (tasks, "achievement on two kinds",
+             lambda: replace_text(self.path("cfg", "Task.txt"), "\t复仇者\n", "\t大富翁\n"),
+             "achievement '复仇者' belongs to kinds []"),
+            (tasks, "repeated ID", lambda: replace_text(self.path("cfg", "Task.txt"), "\n2\t", "\n1\t"),
+             "ID 1 is not positive or not unique"),
         ]
         for check, label, damage, expected in cases:
             with self.subTest(label):
