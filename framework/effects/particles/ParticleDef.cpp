@@ -232,9 +232,9 @@ EmitterDef ReadEmitter(Reader& rd, const json& e, const std::string& where) {
   return d;
 }
 
-TrailDef ReadTrail(Reader& rd, const json& t) {
+TrailDef ReadTrail(Reader& rd, const json& t, const std::string& label) {
   TrailDef d;
-  const std::string where = "trail";
+  const std::string where = label + " trail";
   if (!t.is_object()) {
     rd.Fail(where, "not an object");
     return d;
@@ -274,7 +274,7 @@ EffectDef ParseEffectDef(std::string_view text, const std::string& label) {
       if (rd.Ok())
         for (std::size_t i = 0; i < doc["emitters"].size() && rd.Ok(); ++i)
           def.emitters.push_back(ReadEmitter(rd, doc["emitters"][i], label + " emitter " + std::to_string(i)));
-      if (rd.Ok() && doc.contains("trail")) def.trail = ReadTrail(rd, doc["trail"]);
+      if (rd.Ok() && doc.contains("trail")) def.trail = ReadTrail(rd, doc["trail"], label);
     } catch (const std::exception& ex) {
       rd.Fail(label, ex.what());
     }

@@ -40,7 +40,7 @@ float ParticleSystem::Random01() {
 void ParticleSystem::Play() {
   for (auto& s : emitters_) {
     s.elapsed = 0;
-    s.accum = 0;
+    s.emittedByRate = 0;
     s.first = true;
     s.emitting = true;
   }
@@ -106,13 +106,13 @@ void ParticleSystem::UpdateEmitter(const EmitterDef& d, EmitterState& s, float d
   if (b < 0) return;
   float end = d.loop ? b : std::min(b, d.duration);
 
-  // Continuous emission over the part of (a, b] that lies inside the cycle(s).
-  float from = std::max(a, 0.0f);
-  if (end > from && d.rate > 0) {
-    s.accum += d.rate * (end - from);
-    int n = static_cast<int>(s.accum);
-    s.accum -= static_cast<float>(n);
-    Emit(d, s, n, world);
+  // Continuous emission: the count due by the end of this step, less what was emitted.
+  if (d.rate > 0 && end > 0) {
+    auto due = static_cast<long long>(std::floor(static_cast<double>(d.rate) * end + 1e-4));
+    if (due > s.emittedByRate) {
+      Emit(d, s, static_cast<int>(std::min<long long>(due - s.emittedByRate, d.maxParticles)), world);
+      s.emittedByRate = due;
+    }
   }
   // Bursts whose time falls in (a, b] of any cycle.
   if (!d.bursts.empty()) {

@@ -57,7 +57,7 @@ private:
     std::vector<Particle> particles;  // capacity maxParticles, reserved once
     int count = 0;
     float elapsed = 0;
-    float accum = 0;
+    long long emittedByRate = 0;  // of this play, so rounding never loses a particle
     bool first = true;
     bool emitting = false;
   };
