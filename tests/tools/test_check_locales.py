@@ -1,5 +1,6 @@
 """The language-file check must catch each kind of broken file, shown on a copy of the real files,
 and the key gatherer must find keys where the game code, tables and packages put them."""
+import functools
 import os
 import shutil
 import sys
@@ -11,6 +12,9 @@ sys.path.insert(0, os.path.join(REPO, "tools"))
 import check_locales  # noqa: E402
 import make_locales  # noqa: E402
 import text_keys  # noqa: E402
+
+# The sources do not change while the tests run; only the copied assets do.
+text_keys.gather_cpp = functools.lru_cache(maxsize=None)(text_keys.gather_cpp)
 
 
 def edit(path, change):
