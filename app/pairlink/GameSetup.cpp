@@ -9,7 +9,6 @@
 #include "framework/audio/VibrateMgr.h"
 #include "framework/core/MainScript.h"
 #include "framework/ui/ButtonFlashModule.h"
-#include "framework/ui/MText.h"
 #include "framework/ui/PackageModule.h"
 #include "framework/ui/SplashModule.h"
 #include "framework/ui/UiStage.h"
@@ -49,7 +48,6 @@ MainScript& StartGame(engine::App& app) {
   boot.modules.Set<VibrateMgr>(ModuleSlot::Vibrate);
   boot.setUpUi = [] {
     if (ui::GRoot* root = ui::GRoot::Current()) root->SetDefaultFont("PoetsenOne-Regular");
-    InstallLocaleText();
   };
   boot.startComponents.push_back([](engine::GameObject& obj) { obj.AddComponent<DesktopNativeLink>(); });
 

@@ -226,6 +226,8 @@ void BaseWnd::EnsureOccluder() {
   if (!IsCreated() || Occluder()) return;
   ui::GRoot* root = ui::GRoot::Current();
   if (!root) return;
+  // Windows may close before the shared package is added with the others (the splash).
+  root->Packages().AddPackage("UI/UtilsPkg");
   std::unique_ptr<ui::GObject> made = root->Packages().CreateObject("UtilsPkg", "_Occlude");
   auto* comp = dynamic_cast<ui::GComponent*>(made.get());
   if (!comp) return;  // the registry logged why

@@ -13,8 +13,6 @@
 namespace pl {
 namespace {
 
-constexpr int kSlices = 28;  // vertical strips that approximate the slanted band
-
 class FlashStripe : public ui::IGraphContent {
 public:
   FlashStripe(ui::GImage& image, ui::GGraph& overlay, int angle, float width, float loopTime, int interval)
@@ -50,40 +48,48 @@ public:
       lo = std::min(lo, p);
       hi = std::max(hi, p);
     }
-    const float half = width_ * std::hypot(w, h) * 0.5f;
+    const float fullHalf = width_ * std::hypot(w, h) * 0.5f;
     const float t = elapsed_ / loopTime_;
-    const float centre = lo - half + (hi - lo + 2 * half) * t;
+    const float centre = lo - fullHalf + (hi - lo + 2 * fullHalf) * t;
     const float scale = renderer.ViewScale();
-    const float sliceW = w / kSlices;
-    for (int i = 0; i < kSlices; ++i) {
-      const float x0 = sliceW * static_cast<float>(i);
-      const float xm = x0 + sliceW * 0.5f;
-      // Where the band crosses this strip: p = x dx + y dy in [centre-half, centre+half].
-      float y0 = 0, y1 = h;
-      if (std::fabs(dy) > 1e-4f) {
-        float a = (centre - half - xm * dx) / dy, b = (centre + half - xm * dx) / dy;
-        if (a > b) std::swap(a, b);
-        y0 = std::max(a, 0.f);
-        y1 = std::min(b, h);
-      } else {
-        const float p = xm * dx;
-        if (p < centre - half || p > centre + half) continue;
-      }
-      if (y1 <= y0) continue;
-      float px0 = 0, py0 = 0, px1 = 0, py1 = 0;
-      world.Apply(x0, y0, px0, py0);
-      world.Apply(x0 + sliceW, y1, px1, py1);
-      engine::RectF clip{std::min(px0, px1) * scale, std::min(py0, py1) * scale, std::fabs(px1 - px0) * scale,
-                         std::fabs(py1 - py0) * scale};
-      // A soft core: brightest in the middle of the band.
-      const float mid = (centre - (xm * dx + (y0 + y1) * 0.5f * dy)) / half;
-      const float strength = 0.75f * (1.0f - std::min(std::fabs(mid), 1.0f) * 0.5f);
+    float left = 0, top = 0, right = 0, bottom = 0;
+    world.Apply(0, 0, left, top);
+    world.Apply(w, h, right, bottom);
+    // About four output pixels per strip keeps the band's slanted edge smooth.
+    const int slices = std::clamp(static_cast<int>(std::fabs(right - left) * scale / 4), 8, 200);
+    const float sliceW = w / static_cast<float>(slices);
+    // A wide faint band and a narrow bright core make a soft-edged stripe.
+    for (auto [halfShare, strength] : {std::pair{1.0f, 0.3f}, {0.45f, 0.4f}}) {
+      const float half = fullHalf * halfShare;
       engine::DrawStyle add = style;
       add.blend = engine::BlendMode::Additive;
       add.alpha = style.alpha * strength;
-      renderer.PushClip(clip);
-      ui::DrawItem(*image_->Item(), renderer, {0, 0, w, h}, world, add, {1, 1, 1, 1});
-      renderer.PopClip();
+      for (int i = 0; i < slices; ++i) {
+        const float x0 = sliceW * static_cast<float>(i);
+        const float xm = x0 + sliceW * 0.5f;
+        // Where the band crosses this strip: p = x dx + y dy in [centre-half, centre+half].
+        float y0 = 0, y1 = h;
+        if (std::fabs(dy) > 1e-4f) {
+          float a = (centre - half - xm * dx) / dy, b = (centre + half - xm * dx) / dy;
+          if (a > b) std::swap(a, b);
+          y0 = std::max(a, 0.f);
+          y1 = std::min(b, h);
+        } else {
+          const float p = xm * dx;
+          if (p < centre - half || p > centre + half) continue;
+        }
+        if (y1 <= y0) continue;
+        float px0 = 0, py0 = 0, px1 = 0, py1 = 0;
+        world.Apply(x0, y0, px0, py0);
+        world.Apply(x0 + sliceW, y1, px1, py1);
+        // Whole pixels, rounded the same way on both sides of a seam: strips neither gap nor overlap.
+        const float cx0 = std::round(std::min(px0, px1) * scale), cx1 = std::round(std::max(px0, px1) * scale);
+        const float cy0 = std::round(std::min(py0, py1) * scale), cy1 = std::round(std::max(py0, py1) * scale);
+        if (cx1 <= cx0 || cy1 <= cy0) continue;
+        renderer.PushClip({cx0, cy0, cx1 - cx0, cy1 - cy0});
+        ui::DrawItem(*image_->Item(), renderer, {0, 0, w, h}, world, add, {1, 1, 1, 1});
+        renderer.PopClip();
+      }
     }
   }
 

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlBackend.h"
+#include "framework/ui/MText.h"
 #include "ui/GRoot.h"
 #include "ui/Package.h"
 
@@ -35,6 +36,7 @@ void UiStage::Start() {
   if (!renderer_) renderer_ = engine::Renderer::CreateOffscreen(backend.Width(), backend.Height(), app_->resources());
   if (!renderer_) engine::Log::Error("UI 渲染器创建失败，界面不绘制");
   root_->SetRenderer(renderer_.get());
+  InstallLocaleText();
   root_->AttachInput(app_->input());
   SyncWindowSize();
   app_->SetRenderHook([this] { Render(); });

@@ -1,0 +1,129 @@
+// A headless app with the UI stage, the window manager and a recorder module in the hub,
+// reading the small window packages under tests/framework/ui/data.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "framework/bus/MsgBus.h"
+#include "framework/bus/MsgRecords.h"
+#include "framework/bus/MsgResults.h"
+#include "framework/core/GameModule.h"
+#include "framework/core/MainScript.h"
+#include "framework/core/ScreenInfo.h"
+#include "framework/ui/BaseWnd.h"
+#include "framework/ui/UiStage.h"
+#include "framework/ui/WndMgr.h"
+#include "tests/framework/core/FrameworkTestSupport.h"
+#include "ui/GRoot.h"
+#include "ui/Package.h"
+
+namespace pl::test {
+
+// What reached the recorder: the id with the record's ints and text.
+struct Posted {
+  MsgId id{};
+  std::vector<int> ints;
+  std::string text;
+  IMsg* msg = nullptr;  // valid only inside an answer
+};
+
+// Records every post of its ids; answers from `answers` (nullptr when none is given).
+class Recorder : public GameModule {
+public:
+  using Answer = std::function<IMsgResult*(const Posted&)>;
+  Recorder(std::vector<MsgId> ids, std::map<MsgId, Answer> answers) : ids_(std::move(ids)), answers_(std::move(answers)) {}
+  void InitMgr() override {
+    for (MsgId id : ids_)
+      Register(id, [this, id](IMsg* msg) -> IMsgResult* {
+        Posted p{id, {}, {}, msg};
+        if (auto* m = dynamic_cast<MsgInt*>(msg)) p.ints = {m->_Value};
+        if (auto* m = dynamic_cast<MsgInt2*>(msg)) p.ints = {m->_Value1, m->_Value2};
+        if (auto* m = dynamic_cast<MsgStringInt*>(msg)) p.text = m->_Text, p.ints = {m->_Value};
+        if (auto* m = dynamic_cast<MsgString*>(msg)) p.text = m->_Text;
+        IMsgResult* r = nullptr;
+        if (auto it = answers_.find(id); it != answers_.end()) r = it->second(p);
+        p.msg = nullptr;
+        log.push_back(p);
+        return r;
+      });
+  }
+  std::vector<Posted> Of(MsgId id) const {
+    std::vector<Posted> out;
+    for (const auto& p : log)
+      if (p.id == id) out.push_back(p);
+    return out;
+  }
+  std::vector<Posted> log;
+
+private:
+  std::vector<MsgId> ids_;
+  std::map<MsgId, Answer> answers_;
+};
+
+class WndWorld {
+public:
+  // `more` fills further slots of the module list (the recorder takes the Analytics slot).
+  explicit WndWorld(std::vector<MsgId> recorded = {}, std::map<MsgId, Recorder::Answer> answers = {},
+                    std::function<void(ModuleList&)> more = {}) {
+    stage = &t.app->CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
+    stage->Root().Packages().SetAssetRoot(std::string(WND_TEST_DATA_DIR));
+    BootConfig boot;
+    boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
+    boot.modules.Set(ModuleSlot::Analytics, [this, recorded, answers]() -> std::unique_ptr<IModule> {
+      auto r = std::make_unique<Recorder>(recorded, answers);
+      recorder = r.get();
+      return r;
+    });
+    if (more) more(boot.modules);
+    main = &t.app->CreateObject(MainScript::ObjectName).AddComponent<MainScript>(std::move(boot));
+    ScreenInfo::SetMetrics(720, 1280, 0);
+  }
+
+  ui::GRoot& Root() { return stage->Root(); }
+  WndMgr& Mgr() { return *WndMgr::Instance(); }
+  void Frames(int n) { t.Frames(n); }
+  // Runs frames until `seconds` of engine time passed.
+  void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+  // A finger down and up at a point of the root (UI units = pixels here).
+  void Tap(float x, float y) {
+    Root().HandleTouch({engine::TouchPhase::Began, x, y});
+    Root().HandleTouch({engine::TouchPhase::Ended, x, y});
+  }
+  void TapCentre(const ui::GObject& obj) {
+    const ui::Vec2 p = obj.LocalToGlobal({obj.Width() / 2, obj.Height() / 2});
+    Tap(p.x, p.y);
+  }
+
+  TestApp t;
+  UiStage* stage = nullptr;
+  MainScript* main = nullptr;
+  Recorder* recorder = nullptr;
+};
+
+// A window of the test package; counts its hooks.
+class TestWnd : public BaseWnd {
+public:
+  TestWnd(std::string component, std::uint8_t ads = 4, std::string package = "WndTest")
+      : component_(std::move(component)), package_(std::move(package)), ads_(ads) {}
+  std::string PackageName() const override { return package_; }
+  std::string ComponentName() const override { return component_; }
+  std::uint8_t GetAdsPos() const override { return ads_; }
+  void OnClose() override {
+    ++closes;
+    BaseWnd::OnClose();
+  }
+  void OnShown() override { ++shown; }
+  int closes = 0;
+  int shown = 0;
+
+private:
+  std::string component_;
+  std::string package_;
+  std::uint8_t ads_;
+};
+
+}  // namespace pl::test
