@@ -8,5 +8,9 @@ export PYTHONDONTWRITEBYTECODE=1
 "$PY" make_pictures.py
 "$PY" make_backgrounds.py
 "$PY" make_sounds.py
+"$PY" make_icons.py
+"$PY" make_game_package.py   # after every script that writes under UI/Game
 "$PY" check_assets.py
+"$PY" check_game_package.py
 "$PY" contact_sheet.py "${CONTACT_SETS:-/tmp/contact_sets.png}" "${CONTACT_BGS:-/tmp/contact_bgs.png}"
+"$PY" icon_sheet.py "${CONTACT_ICONS:-/tmp/look_icons.png}"

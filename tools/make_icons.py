@@ -561,14 +561,14 @@ ACHIEVEMENTS = [
     ("时光旅行", "ach_time_travel", "\u23F3", BLUE),
     ("大富翁", "ach_tycoon", "\U0001F4B0", GOLD),
     ("复仇者", "ach_avenger", "\U0001F6E1\uFE0F", RED),
-    ("金币大师", "ach_coin_master", "\U0001F451", ORANGE),
+    ("金币大师", "ach_coin_master", "\U0001F451", PINK),
     ("超越未来", "ach_beyond_future", "\U0001F680", PURPLE),
     ("狂暴之路", "ach_rampage", "\U0001F525", RED),
     ("指点迷津", "ach_guidance", "\U0001F9ED", TEAL),
     ("东山再起", "ach_comeback", "\U0001F305", ORANGE),
     ("持之以恒", "ach_persistence", "\U0001F4C5", GREEN),
     ("扬帆起航", "ach_set_sail", "\u26F5", BLUE),
-    ("天生高手", "ach_natural_talent", "\U0001F3C6", PINK),
+    ("天生高手", "ach_natural_talent", "\U0001F3C6", ORANGE),
     ("消除大师", "ach_match_master", "\U0001F4A5", GREEN),
 ]
 
