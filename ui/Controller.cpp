@@ -9,7 +9,7 @@ namespace ui {
 
 void Controller::SetPages(std::vector<std::string> names) {
   pages_ = std::move(names);
-  if (selected_ >= PageCount()) selected_ = PageCount() > 0 ? 0 : 0;
+  if (selected_ >= PageCount()) selected_ = 0;
 }
 
 void Controller::CopyPages(const Controller& other) {

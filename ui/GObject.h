@@ -160,7 +160,7 @@ public:
   virtual void DrawTree(const DrawState& state, const engine::Affine& parentXf, float parentAlpha, bool parentGray);
   // `local` is in this object's space; returns the top-most touchable object hit in `layer`.
   virtual GObject* HitTest(Vec2 local, int layer);
-  // Per-frame work of the object (lists scroll, graphs host effects); default none.
+  // Runs after the size changed (text re-wraps, lists re-arrange, loaders re-fit).
   virtual void OnSizeChanged() {}
 
 protected:
