@@ -7,13 +7,17 @@
 #include "framework/bus/MsgBus.h"
 #include "framework/bus/MsgRecords.h"
 #include "framework/bus/MsgResults.h"
+#include "framework/core/MainScript.h"
 #include "framework/core/ScreenInfo.h"
+#include "framework/effects/PopTxt.h"
 #include "framework/locale/LocaleText.h"
 #include "framework/store/PlayerPrefsMgr.h"
+#include "framework/ui/WndMgr.h"
 #include "services/ads/AdTime.h"
 #include "services/ads/RXUtilsAds.h"
 #include "services/bridge/ISDKUtils.h"
 #include "services/bridge/SDKUtils.h"
+#include "ui/GRoot.h"
 
 namespace pl {
 namespace {
@@ -33,7 +37,10 @@ AdsModule::AdsModule(int interInterval, int extraOpenAdAfter, LaunchCountFn laun
     : InterInterval(interInterval), ExtraOpenAdAfter(extraOpenAdAfter), launchCount_(std::move(launchCount)) {
   if (!launchCount_)
     launchCount_ = [] { return std::max(0, PlayerPrefsMgr::GetInt("AutoFirst", 0) - 1); };
-  notice_ = [](const std::string& text, Vec2, float, int) { engine::Log::Info("提示：" + text); };
+  notice_ = [](const std::string& text, Vec2 pos, float hold, int heightIndex) {
+    if (ui::GRoot* root = ui::GRoot::Current()) Pop2Txt::Play(pos.x, pos.y, text, hold, root, heightIndex);
+    else engine::Log::Info("提示：" + text);
+  };
 }
 
 void AdsModule::InitMgr() {
@@ -44,6 +51,9 @@ void AdsModule::InitMgr() {
            [](IMsg*) -> IMsgResult* { return MsgRstInt::Create(RXUtilsAds::_CanLookInterVideo() ? 1 : 0); });
   Register(MsgId::ShowInterstitial, [this](IMsg* msg) { return OnShowInterstitial(msg); });
   Register(MsgId::ShowIntersVideo, [this](IMsg* msg) { return OnShowIntersVideo(msg); });
+
+  if (MainScript::iinst != nullptr && MainScript::iinst->Hub() != nullptr)
+    if (auto* wnd = MainScript::iinst->Hub()->Find<WndMgr>()) wnd->SetTouchedHook([] { RXUtilsAds::isTouch = true; });
 
   if (!engine::App::Exists()) return;
   engine::GameObject* main = engine::App::Current().FindObject("main");

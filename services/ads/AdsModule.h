@@ -3,8 +3,9 @@
 // app-open ads. Watched videos report the ad tasks. It adds the ads manager RXUtilsAds to the
 // object "main" when that has none.
 //
-// The "not ready" notice is a floating text of the effects layer, reached through
-// SetNotice; until one is set the notice goes to the log.
+// The "not ready" notice is the floating text Pop2Txt on the UI root (the log without a UI);
+// SetNotice replaces it. A touch that reaches a window sets the manager's tap flag through
+// the window manager's touched hook.
 #pragma once
 #include <functional>
 #include <string>

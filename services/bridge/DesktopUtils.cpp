@@ -30,7 +30,10 @@ Settings& Config() { return Settings::Current(); }
 
 DesktopUtils::~DesktopUtils() {
   if (SDKUtils::_inst == this) SDKUtils::_inst = nullptr;
+  if (INativeLink::Current() == this) INativeLink::SetCurrent(nullptr);
 }
+
+void DesktopUtils::Start() { INativeLink::SetCurrent(this); }
 
 void DesktopUtils::Record(const char* cls, std::string method, std::vector<std::string> args) {
   calls_.push_back({cls, std::move(method), std::move(args)});

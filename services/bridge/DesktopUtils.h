@@ -7,12 +7,15 @@
 // status (setting "adsConsentStatus", "PERSONALIZED" by default).
 // The app-open ad is kept as its native side would: one is loaded at start (setting
 // "adsOpenAdFill"), a show uses it up, a reload brings the next.
+// It is also the framework's native link (system version, app-open report, package name,
+// vibration) from its start on.
 #pragma once
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "framework/ui/INativeLink.h"
 #include "services/bridge/ISDKUtils.h"
 
 namespace pl {
@@ -24,13 +27,18 @@ struct NativeCall {
   std::vector<std::string> args;  // "activity" stands for the current activity
 };
 
-class DesktopUtils : public ISDKUtils {
+class DesktopUtils : public ISDKUtils, public INativeLink {
 public:
   static constexpr const char* CommonUtils = "rx.common.Utils";
   static constexpr const char* AdsUtils = "RXUtils.AdsUtils";
   static constexpr std::size_t MaxRecorded = 256;
 
   ~DesktopUtils() override;
+  void Start() override;
+
+  // The framework's native link.
+  int VersionNum() const override { return _VersionNum; }
+  std::string PackageName() const override { return _PackageName; }
 
   void Clipboard(const std::string& title, const std::string& context) override;
   void JumpAppStore() override;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/ScreenInfo.h"
+#include "framework/locale/LocaleText.h"
 #include "framework/store/PlayerPrefsMgr.h"
 #include "services/ads/AdTime.h"
 #include "services/ads/RXUtilsAds.h"
@@ -292,7 +293,8 @@ TEST_F(AdsModuleTest, OfflineNothingStartsAndVideosAnswerFalseWithTheNotice) {
   EXPECT_FALSE(MsgBus::HasVideo());
   MsgBus::ShowVideo(Collect());
   EXPECT_EQ(answers, Answers{false});
-  EXPECT_EQ(notices, std::vector<std::string>{"广告没有准备好,请保证网络通畅"});
+  const std::string key = "广告没有准备好,请保证网络通畅";
+  EXPECT_EQ(notices, std::vector<std::string>{LocaleText::Get(key).value_or(key)});
 }
 
 TEST(AdsWithoutManagerTest, QueriesAnswerTheirDefaults) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/ScreenInfo.h"
+#include "framework/locale/LocaleText.h"
+#include "framework/locale/TextFormat.h"
 #include "framework/store/PlayerPrefsMgr.h"
 #include "services/bridge/SDKUtils.h"
 #include "tests/services/ServicesTestSupport.h"
@@ -53,6 +55,10 @@ TEST_F(BridgeTest, TheNotchAnswerStartsTheScreenAndTheFallbackChangesNothing) {
   EXPECT_EQ(ScreenInfo::TopInset(), 88);
   EXPECT_EQ(SDKUtils::_inst->_PackageName, "com.pairlink.game");
   EXPECT_EQ(SDKUtils::_inst->_VersionNum, 30);
+  // The framework reaches the same bridge as its native link.
+  ASSERT_EQ(INativeLink::Current(), static_cast<INativeLink*>(&Bridge()));
+  EXPECT_EQ(INativeLink::Current()->VersionNum(), 30);
+  EXPECT_EQ(INativeLink::Current()->PackageName(), "com.pairlink.game");
 }
 
 TEST_F(BridgeTest, WithoutANotchAnswerTheScreenStartsWithZeroAfterATenthOfASecond) {
@@ -112,8 +118,13 @@ TEST_F(BridgeTest, TheBadgeIsSentOncePerCountAndOnlyFromVersion24) {
   const auto& args = Bridge().LastCall("SetBadger")->args;
   ASSERT_EQ(args.size(), 4u);
   EXPECT_EQ(args[1], "2");
-  EXPECT_EQ(args[2], "👉👉惊喜💡💡");
-  EXPECT_EQ(args[3], "👉👉你可以领取2个奖励🎁🎁🎁🎁🎁🎁");
+  // The current language's formats (the source texts when it has none), filled in.
+  auto localized = [](const std::string& key, std::vector<std::string> values) {
+    return FillPlaceholders(LocaleText::Get(key).value_or(key), values);
+  };
+  EXPECT_EQ(args[2], localized("{0}惊喜{1}", {"👉👉", "💡💡"}));
+  EXPECT_EQ(args[3], localized("{0}你可以领取{1}个奖励{2}", {"👉👉", "2", "🎁🎁🎁🎁🎁🎁"}));
+  EXPECT_NE(args[3].find('2'), std::string::npos);
 }
 
 TEST_F(BridgeTest, DesktopEquivalents) {
