@@ -150,7 +150,8 @@ def keys_from_cpp(path, text, companions=()):
             ident = IDENT_RE.match(arg)
             if ident:
                 key = definition_of(ident.group(1), (text,) + tuple(companions))
-        if key is None or (call in CJK_ONLY and not CJK_RE.search(key)):
+        # An empty key shows as it is and needs no translation.
+        if not key or (call in CJK_ONLY and not CJK_RE.search(key)):
             continue
         line = text.count("\n", 0, m.start()) + 1
         found.append((key, "%s:%d" % (path, line)))

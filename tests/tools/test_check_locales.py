@@ -123,7 +123,7 @@ class GatherCppTest(unittest.TestCase):
             ('MTextFormat(*lab, "第{0}天", {"1"}); FormatText("{0}惊喜{1}", {"a", "b"});', ["第{0}天", "{0}惊喜{1}"]),
             ('const char* const kText = "广告没有准备好";\nauto t = LocaleText::Get(kText);', ["广告没有准备好"]),
             ('SetTitle("暂停！"); coinBtn_->SetTitle("120"); btn->SetTitle(std::to_string(n));', ["暂停！"]),
-            ('// _MText(*b, "旧文本");\n/* SetTextKey("注释"); */ _MText(*b, name);', []),
+            ('// _MText(*b, "旧文本");\n/* SetTextKey("注释"); */ _MText(*b, name); _MText(*b, "");', []),
             ('ui::FormatText(pattern, values); MyFormatText("x"); Localized("{0}你可以领取{1}个奖励{2}", {});',
              ["{0}你可以领取{1}个奖励{2}"]),
             ('_MText(*b, "a\\"b\\u4e2d");', ['a"b中']),
