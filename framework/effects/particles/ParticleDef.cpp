@@ -136,7 +136,7 @@ EmitterDef ReadEmitter(Reader& rd, const json& e, const std::string& where) {
   rd.Keys(e, where,
           {"name", "texture", "blend", "space", "maxParticles", "delay", "duration", "loop", "rate", "bursts",
            "lifetime", "speed", "angle", "spread", "gravity", "drag", "startSize", "endSize", "rotation", "spin",
-           "startColor", "endColor", "position", "shape", "radius", "size", "stretch"});
+           "startColor", "endColor", "position", "shape", "radius", "size", "aspect", "stretch"});
   d.name = rd.Str(e, where, "name", "");
   d.texture = rd.Str(e, where, "texture", "");
   d.blend = rd.Blend(e, where);
@@ -228,6 +228,7 @@ EmitterDef ReadEmitter(Reader& rd, const json& e, const std::string& where) {
       d.height = s[1].get<float>();
     }
   }
+  d.aspect = rd.Number(e, where, "aspect", 1, 0.01f, 100);
   d.stretch = rd.Number(e, where, "stretch", 0, 0, 100);
   return d;
 }

@@ -52,6 +52,7 @@ struct EmitterDef {
   EmitShape shape = EmitShape::Point;
   float radius = 0;                    // circle
   float width = 0, height = 0;         // rect, centred on the origin
+  float aspect = 1;   // quad length / thickness (rays, streaks)
   float stretch = 0;  // > 0: quads stretch along the velocity by speed * stretch (sparks)
 };
 

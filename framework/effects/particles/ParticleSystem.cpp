@@ -221,11 +221,11 @@ void ParticleSystem::DrawEmitter(engine::Renderer& r, const EmitterDef& d, const
     if (size <= 0) continue;
     engine::Color c = LerpColor(p.color0, p.color1, t);
     if (c.a <= 0) continue;
-    float len = size;
+    float len = size * d.aspect;
     float rot = p.rotation;
     if (d.stretch > 0) {
       float sp = std::sqrt(p.vx * p.vx + p.vy * p.vy);
-      len = size + sp * d.stretch;
+      len = size * d.aspect + sp * d.stretch;
       if (sp > 0) rot = std::atan2(p.vy, p.vx) * kRadToDeg;
     }
     engine::Affine xf = base.Multiply(engine::Affine::Translate(p.x, p.y));
