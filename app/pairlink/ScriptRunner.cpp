@@ -112,7 +112,7 @@ void ScriptRunner::Run(const std::vector<std::string>& w) {
   else if (c == "drag") CmdDrag(w);
   else if (c == "post") CmdPost(w);
   else if (c == "pref") CmdPref(w);
-  else if (c == "windows") Print("windows: " + WindowList());
+  else if (c == "windows") Print("windows:" + WindowList());
   else if (c == "tree") CmdTree(w);
   else if (c == "screenshot") CmdScreenshot(w);
   else if (c == "expect") CmdExpect(w);
@@ -247,9 +247,10 @@ void ScriptRunner::CmdPref(const std::vector<std::string>& w) {
 }
 
 std::string ScriptRunner::WindowList() const {
+  // Each name with its leading space: "windows:" alone means none.
   std::string s;
   if (WndMgr* mgr = WndMgr::Instance())
-    for (IWnd* wnd : mgr->Windows()) s += (s.empty() ? "" : " ") + wnd->ComponentName();
+    for (IWnd* wnd : mgr->Windows()) s += " " + wnd->ComponentName();
   return s;
 }
 
@@ -275,7 +276,8 @@ void ScriptRunner::CmdScreenshot(const std::vector<std::string>& w) {
 void ScriptRunner::CmdExpect(const std::vector<std::string>& w) {
   if (w.size() >= 2 && w[1] == "windows") {
     const std::string got = WindowList();
-    const std::string wanted = Join(w, 2);
+    std::string wanted;
+    for (std::size_t i = 2; i < w.size(); ++i) wanted += " " + w[i];
     if (got == wanted) return Print("expect: ok");
     return Error("expect windows: got \"" + got + "\", wanted \"" + wanted + "\"");
   }

@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
   std::string error;
   auto cl = ParseCommandLine({"--data-dir", "/tmp/x", "--headless", "--frames", "10", "--seed", "42",
-                              "--settings", "s.json"},
+                              "--settings", "s.json", "--script", "run.txt", "--screenshot", "end.png"},
                              error);
   ASSERT_TRUE(cl) << error;
   EXPECT_EQ(cl->dataDir, "/tmp/x");
@@ -16,6 +16,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(cl->frames, 10);
   EXPECT_EQ(cl->seed, 42u);
   EXPECT_EQ(cl->settingsFile, "s.json");
+  EXPECT_EQ(cl->scriptFile, "run.txt");
+  EXPECT_EQ(cl->screenshotFile, "end.png");
 }
 
 TEST(CommandLine, RejectsBadInputWithOneLine) {
@@ -31,6 +33,8 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
       {{"--frames", "12x"}, "option --frames needs a positive number, got \"12x\""},
       {{"--seed", "-1"}, "option --seed needs a number from 0 to 4294967295, got \"-1\""},
       {{"--data-dir", ""}, "option --data-dir needs a folder"},
+      {{"--script"}, "option --script needs a file"},
+      {{"--screenshot", ""}, "option --screenshot needs a file"},
   };
   for (const auto& c : cases) {
     std::string error;

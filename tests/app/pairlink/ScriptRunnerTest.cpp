@@ -1,0 +1,102 @@
+// The runner's commands against a small window, with touches through the headless
+// backend's event path.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/pairlink/ScriptRunner.h"
+#include "framework/store/PlayerPrefsMgr.h"
+#include "tests/framework/ui/WndTestSupport.h"
+#include "ui/GButton.h"
+
+namespace pl::test {
+namespace {
+
+struct RunnerWorld {
+  RunnerWorld() : w({MsgId::GetCoin}, {{MsgId::GetCoin, [](const Posted&) { return MsgRstInt::Create(100); }}}) {
+    wnd.Open();
+    w.Seconds(0.5);
+    wnd.CoinButton()->OnClick([this](ui::EventContext&) { ++clicks; });
+    wnd.GetView()->OnTouchMove([this](ui::EventContext&) { ++moves; });
+  }
+  // Runs the script to its end; the lines it printed.
+  std::vector<std::string> Run(std::vector<std::string> script) {
+    std::ostringstream out;
+    runner = std::make_unique<ScriptRunner>(*w.t.app, std::move(script), out);
+    runner->Attach();
+    for (int i = 0; i < 600 && !w.t.app->QuitRequested(); ++i) w.t.app->Frame();
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+  }
+  WndWorld w;
+  TestWnd wnd{"PlainWnd"};
+  std::unique_ptr<ScriptRunner> runner;
+  int clicks = 0;
+  int moves = 0;
+};
+
+TEST(ScriptRunner, TapsGoThroughTheInputPath) {
+  RunnerWorld r;
+  const ui::Vec2 c = r.wnd.CoinButton()->LocalToRoot({60, 30});
+  const std::string xy = std::to_string(static_cast<int>(c.x)) + " " + std::to_string(static_cast<int>(c.y));
+  const auto lines = r.Run({"tap PlainWnd/_CoinBtn", "frames 1", "tapxy " + xy, "frames 1"});
+  EXPECT_EQ(lines.at(0), "tap: PlainWnd/_CoinBtn at " + xy);
+  EXPECT_EQ(lines.at(2), "tapxy: " + xy);
+  EXPECT_EQ(r.clicks, 2);
+  EXPECT_EQ(r.runner->ExitCode(), 0);
+}
+
+TEST(ScriptRunner, DragMovesOverItsDuration) {
+  RunnerWorld r;
+  const auto lines = r.Run({"drag 100 700 300 700 200", "windows"});
+  EXPECT_EQ(lines, (std::vector<std::string>{"drag: 100 700 300 700 200", "windows: PlainWnd"}));
+  EXPECT_GE(r.moves, 10);  // 0.2 s at 60 frames a second
+  EXPECT_EQ(r.clicks, 0);
+}
+
+TEST(ScriptRunner, QueriesAndExpectations) {
+  RunnerWorld r;
+  PlayerPrefsMgr::SetString("Name", "Ann");
+  PlayerPrefsMgr::SetInt("Level", 7);
+  const auto lines = r.Run({"post GetCoin", "post RefashCoin 120", "pref Name", "pref Level", "pref Unset",
+                            "expect pref Level 7", "expect windows PlainWnd", "wait 250", "tree PlainWnd/_CoinBtn"});
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8),
+            (std::vector<std::string>{"post: GetCoin -> 100", "post: RefashCoin -> 1", "pref: Name = Ann",
+                                      "pref: Level = 7", "pref: Unset = 0", "expect: ok", "expect: ok",
+                                      "wait: 250 ms"}));
+  ASSERT_GE(lines.size(), 10u);
+  EXPECT_EQ(lines[8], "tree: PlainWnd/_CoinBtn (4 objects)");
+  EXPECT_EQ(lines[9].rfind("  _CoinBtn Button", 0), 0u) << lines[9];
+  EXPECT_EQ(r.wnd.CoinButton()->Title(), "120");
+  EXPECT_EQ(r.runner->ExitCode(), 0);
+}
+
+TEST(ScriptRunner, FailuresPrintErrorsAndSetTheExitCode) {
+  struct Case {
+    std::string line;
+    std::string printed;
+  };
+  const std::vector<Case> cases = {
+      {"bogus 1", "error: unknown command \"bogus\""},
+      {"tap PlainWnd/nothing", "error: tap: no object \"PlainWnd/nothing\""},
+      {"post NoSuchMessage", "error: post: unknown message id \"NoSuchMessage\""},
+      {"post AdsPos 1 2 3 4", "error: post: at most three integers"},
+      {"post AdsPos x", "error: post: \"x\" is not an integer"},
+      {"frames many", "error: frames needs a frame count"},
+      {"expect windows MainWnd", "error: expect windows: got \" PlainWnd\", wanted \" MainWnd\""},
+      {"expect pref Level 3", "error: expect pref Level: got \"0\", wanted \"3\""},
+      {"screenshot /no/such/dir/x.png", "error: screenshot: cannot write /no/such/dir/x.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    RunnerWorld r;
+    const auto lines = r.Run({"# comment", "", c.line, "windows"});
+    EXPECT_EQ(lines, (std::vector<std::string>{c.printed, "windows: PlainWnd"}));
+    EXPECT_EQ(r.runner->ExitCode(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace pl::test
