@@ -616,6 +616,10 @@ def build(raster):
     icon("icon_prop_bomb", prop_badge("bomb", ORANGE, raster))
     icon("icon_prop_skip", prop_badge("skip", PINK, raster))
     # Special tiles and their flights.
+    # Tile marks: the special on a small white disc so it reads over any picture.
+    for name, emoji, edge in (("hammer", "\U0001F528", ORANGE[2]), ("ufo", "\U0001F6F8", TEAL[2]),
+                              ("bomb", "\U0001F4A3", RED[1])):
+        icon("look_mark_" + name, with_emoji(badge(((255, 255, 255), (226, 234, 246), edge)), raster, emoji, 0.72))
     icon("icon_hammer", emoji_only(raster, "\U0001F528"))
     icon("icon_rocket", emoji_only(raster, "\U0001F680"))
     icon("icon_ufo", emoji_only(raster, "\U0001F6F8"))

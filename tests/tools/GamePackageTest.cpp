@@ -97,6 +97,9 @@ TEST(GamePackageTest, SharedPiecesHaveTheNamesTheCodeBinds) {
       {"ProgressBar", T::ProgressBar, {"bar", "title"}, {}, {}},
       {"FuseBar", T::ProgressBar, {"bar"}, {}, {}},
       {"BomMark", T::Component, {}, {{"_Model", 2}}, {}},
+      {"PropBtn", T::Button, {"icon", "title", "_IconLabel", "_TipsPanel"}, {{"have", 5}}, {"show", "tipbtnShow"}},
+      {"TabBtn", T::Button, {"title"}, {}, {}},
+      {"StarPop", T::Component, {}, {}, {"show"}},
   };
   GameWorld world;
   ASSERT_TRUE(world.package);
@@ -119,6 +122,12 @@ TEST(GamePackageTest, SharedPiecesHaveTheNamesTheCodeBinds) {
   ASSERT_TRUE(bom);
   EXPECT_TRUE(bom->GetController("_Model"));
   EXPECT_EQ(tile->GetChild("bar")->Type(), T::ProgressBar);
+  // The prop button's tip bubble carries the second line the prop bar fills in.
+  auto prop = world.Create("PropBtn");
+  auto* tips = prop->GetChildAs<ui::GComponent>("_TipsPanel");
+  ASSERT_TRUE(tips);
+  EXPECT_EQ(tips->Type(), T::Label);
+  EXPECT_TRUE(tips->GetChild("descLab"));
 }
 
 // Board widths: columns x tile + gaps + both offsets must fit the 720-unit design width with

@@ -43,10 +43,10 @@ std::uint8_t Channel(std::uint32_t px, int shift) { return static_cast<std::uint
 
 TEST(LookSheetTest, SharedComponentsOnOneSheet) {
   engine::Resources res(PAIRLINK_ASSET_DIR);
-  auto renderer = engine::Renderer::CreateOffscreen(1440, 1280, res);
+  auto renderer = engine::Renderer::CreateOffscreen(2160, 1280, res);
   ASSERT_TRUE(renderer);
   ui::GRoot root;
-  root.SetWindowSize(1440, 1280);
+  root.SetWindowSize(2160, 1280);
   root.SetRenderer(renderer.get());
   root.Packages().SetAssetRoot(PAIRLINK_ASSET_DIR);
   ASSERT_TRUE(root.Packages().AddPackage("UI/Game"));
@@ -156,6 +156,41 @@ TEST(LookSheetTest, SharedComponentsOnOneSheet) {
   s.Put("BtnVideoS", ox + 20, 1150, "x2");
   s.Put("BtnClose", ox + 260, 1150);
 
+  // Third column: the prop bar in its four states, tabs, result stars, badges.
+  const float tx = 1460;
+  const char* const kProps[] = {"icon_prop_skip", "icon_prop_shuffle", "icon_prop_bomb", "icon_prop_hint"};
+  for (int have = 1; have <= 4; ++have) {
+    auto* prop = s.Put("PropBtn", tx + 40 + static_cast<float>(have - 1) * 160, 180, have == 4 ? "240" : "");
+    prop->SetIcon(std::string("ui://Game/") + kProps[have - 1]);
+    s.Page(prop, "have", have);
+    if (have == 1) prop->GetChild("_IconLabel")->SetText("3");
+    if (have == 2) {
+      prop->GetChild("_TipsPanel")->SetText("使用提示道具");
+      static_cast<ui::GComponent*>(prop->GetChild("_TipsPanel"))->GetChild("descLab")->SetText("免费使用");
+    }
+  }
+  auto* tab1 = s.Put("TabBtn", tx + 80, 380, "日常");
+  static_cast<ui::GButton*>(static_cast<ui::GObject*>(tab1))->SetSelected(true);
+  s.Put("TabBtn", tx + 340, 380, "成就");
+  for (int i = 0; i < 3; ++i) {
+    auto* star = s.Put("StarPop", tx + 90 + static_cast<float>(i) * 160, i == 1 ? 500 : 530);
+    if (i < 2) star->GetTransition("show")->Play();
+  }
+  s.Put("RedDot", tx + 300, 372);
+  auto* task = s.Put("BtnIcon", tx + 100, 760, "");
+  task->SetIcon("ui://Game/icon_gift");
+  s.Put("RedDot", tx + 176, 756);
+  auto* cell = s.Put("ItemCell", tx + 300, 720, "x45");
+  cell->SetIcon("ui://Game/zjm_shop_sb_tb_sx");
+  auto* cell2 = s.Put("ItemCell", tx + 490, 720, "x15");
+  cell2->SetIcon("ui://Game/zjm_shop_sb_tb_xyg");
+  for (int i = 0; i < 6; ++i) {
+    static const char* const kAch[] = {"时光旅行", "大富翁", "复仇者", "超越未来", "扬帆起航", "消除大师"};
+    auto* medal = s.Put("BtnIcon", tx + 20 + static_cast<float>(i) * 112, 980, "");
+    medal->SetIcon(std::string("ui://Game/") + kAch[i]);
+  }
+  root.Update(1.0f);  // transitions to their end
+
   renderer->Begin({0.42f, 0.62f, 0.86f, 1});
   root.Draw(*renderer);
   renderer->End();
@@ -174,6 +209,11 @@ TEST(LookSheetTest, SharedComponentsOnOneSheet) {
   EXPECT_LT(Channel(coin, 8), 140);
   std::uint32_t face = renderer->ReadPixel(static_cast<int>(ox) + 8, 100);
   EXPECT_GT(Channel(face, 8), 220);
+  std::uint32_t star = renderer->ReadPixel(static_cast<int>(tx) + 154, 594);
+  EXPECT_GT(Channel(star, 24), 220) << "played star is gold";
+  EXPECT_LT(Channel(star, 8), 120);
+  std::uint32_t unplayed = renderer->ReadPixel(static_cast<int>(tx) + 474, 594);
+  EXPECT_LT(std::abs(Channel(unplayed, 24) - Channel(unplayed, 8)), 50) << "unplayed star stays grey";
 }
 
 }  // namespace
