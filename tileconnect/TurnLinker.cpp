@@ -1,7 +1,6 @@
 #include "tileconnect/TurnLinker.h"
 
 #include <bit>
-#include <cstdlib>
 
 namespace pl {
 namespace {
@@ -27,6 +26,32 @@ inline Run FreeRun(std::uint32_t blocked, int p, int side) {
   r.lo = below ? 32 - std::countl_zero(below) : 0;
   r.hi = above ? std::countr_zero(above) - 1 : side - 1;
   return r;
+}
+
+// Of the candidate bridge positions (set bits), the one giving the fewest cells between end
+// positions p and q: the lowest between them (extra 0), else the nearest below or above
+// (extra = twice the distance), the lower one on a tie. -1 when there is none.
+inline int BestBridge(std::uint32_t candidates, int p, int q, int& extra) {
+  if (candidates == 0) return -1;
+  const int lo = p < q ? p : q;
+  const int hi = p < q ? q : p;
+  const std::uint32_t inside = candidates & SpanMask(lo, hi);
+  if (inside) {
+    extra = 0;
+    return std::countr_zero(inside);
+  }
+  const std::uint32_t below = candidates & ((1u << lo) - 1u);
+  const std::uint32_t above = candidates & ~((2u << hi) - 1u);
+  const int yb = below ? 31 - std::countl_zero(below) : -1;
+  const int ya = above ? std::countr_zero(above) : -1;
+  const int eb = yb >= 0 ? 2 * (lo - yb) : 1 << 30;
+  const int ea = ya >= 0 ? 2 * (ya - hi) : 1 << 30;
+  if (eb <= ea) {
+    extra = eb;
+    return yb;
+  }
+  extra = ea;
+  return ya;
 }
 
 // Valid paths only meet themselves where one segment hands over to the next, so comparing
@@ -89,46 +114,40 @@ bool TurnLinker::Link(const PathGrid& grid, Cell a, Cell b, CellPath& path) {
   }
 
   // Two corners. A bridge row must lie in the free run of a's column through a and in that of
-  // b's column through b; its cell count is |a.Y-Y| + |Y-b.Y| + |dx| + 1, smallest between
-  // the two rows, so nothing beats a bridge of Manhattan length and the scan stops there.
-  const int dx = std::abs(a.X - b.X);
-  const int dy = std::abs(a.Y - b.Y);
-  const int shortest = dx + dy + 1;
-  int best = 1 << 30;
+  // b's column through b, and be free between the two columns: the OR of those columns' masks
+  // marks the rows that are not. Its cell count is |a.Y-Y| + |Y-b.Y| + |dx| + 1, so of the
+  // candidates the best is the lowest one between the two rows, else the nearest outside,
+  // the lower on a tie: exactly the first shortest of an ascending scan. Columns likewise,
+  // and they win only when strictly shorter.
   int bestRow = -1;
   int bestCol = -1;
+  int extraRow = 1 << 30;
   {
     const Run ra = FreeRun(colA, a.Y, grid.GridHeight());
     const Run rb = FreeRun(colB, b.Y, grid.GridHeight());
     const int lo = ra.lo > rb.lo ? ra.lo : rb.lo;
     const int hi = ra.hi < rb.hi ? ra.hi : rb.hi;
-    const int farY = a.Y > b.Y ? a.Y : b.Y;
-    for (int y = lo; y <= hi; ++y) {
-      if (!Clear(grid.RowMask(y), a.X, b.X)) continue;
-      const int len = std::abs(a.Y - y) + std::abs(y - b.Y) + dx + 1;
-      if (len < best) {
-        best = len;
-        bestRow = y;
-        if (len == shortest) break;
-      }
-      if (y >= farY) break;  // longer from here on
+    if (lo <= hi) {
+      std::uint32_t blocked = 0;
+      const int x0 = a.X < b.X ? a.X : b.X;
+      const int x1 = a.X < b.X ? b.X : a.X;
+      for (int x = x0; x <= x1; ++x) blocked |= grid.ColMask(x);
+      bestRow = BestBridge(SpanMask(lo, hi) & ~blocked, a.Y, b.Y, extraRow);
     }
   }
-  if (best > shortest) {
+  if (extraRow > 0) {
     const Run ra = FreeRun(rowA, a.X, grid.GridWidth());
     const Run rb = FreeRun(rowB, b.X, grid.GridWidth());
     const int lo = ra.lo > rb.lo ? ra.lo : rb.lo;
     const int hi = ra.hi < rb.hi ? ra.hi : rb.hi;
-    const int farX = a.X > b.X ? a.X : b.X;
-    for (int x = lo; x <= hi; ++x) {
-      if (!Clear(grid.ColMask(x), a.Y, b.Y)) continue;
-      const int len = std::abs(a.X - x) + std::abs(x - b.X) + dy + 1;
-      if (len < best) {
-        best = len;
-        bestCol = x;
-        if (len == shortest) break;
-      }
-      if (x >= farX) break;
+    if (lo <= hi) {
+      std::uint32_t blocked = 0;
+      const int y0 = a.Y < b.Y ? a.Y : b.Y;
+      const int y1 = a.Y < b.Y ? b.Y : a.Y;
+      for (int y = y0; y <= y1; ++y) blocked |= grid.RowMask(y);
+      int extraCol = 1 << 30;
+      const int col = BestBridge(SpanMask(lo, hi) & ~blocked, a.X, b.X, extraCol);
+      if (col >= 0 && extraCol < extraRow) bestCol = col;
     }
   }
   if (bestCol >= 0) {
