@@ -1,6 +1,7 @@
 #include "framework/effects/EffectVisual.h"
 
 #include "engine/Log.h"
+#include "framework/core/ScreenInfo.h"
 #include "framework/effects/EffectObject.h"
 #include "ui/GComponent.h"
 #include "ui/GRoot.h"
@@ -23,6 +24,8 @@ EffectObject* CreateOnRoot(const std::string& path) {
   auto obj = EffectObject::Load(path);
   if (!obj) return nullptr;
   obj->SetVisible(false);
+  // Drawn in the windows' pass: added in front of them, they show on top like any later child.
+  obj->SetRenderLayer(ScreenInfo::WndLayer);
   return static_cast<EffectObject*>(root->AddChild(std::move(obj)));
 }
 

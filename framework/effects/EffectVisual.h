@@ -37,8 +37,8 @@ namespace effects {
 ui::GRoot* Root();
 // Puts `obj` (owned by the tree or not yet placed) at the top of the UI root's children.
 void PutOnRoot(ui::GObject& obj);
-// An effect object for a definition path, added to the UI root hidden; nullptr when the
-// definition is missing or bad.
+// An effect object for a definition path, added to the UI root hidden, on the windows'
+// render layer; nullptr when the definition is missing or bad.
 EffectObject* CreateOnRoot(const std::string& path);
 // A component of a package on the UI root (the package is added when needed); nullptr and a
 // log line when it cannot be made.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/effects/BezierPoints.h"
+#include "framework/core/ScreenInfo.h"
 #include "framework/effects/FlyPath.h"
 #include "framework/pool/ObjectPool.h"
 #include "ui/GComponent.h"
@@ -45,8 +46,11 @@ Vec2 UIRocket::ControlPoint(Vec2 start, Vec2 target) {
 
 ui::GComponent* UIRocket::EnsureVisual() {
   if (ui::GComponent* v = visual_.Get()) return v;
-  visual_.Set(effects::CreateComponentOnRoot(Package, Component));
-  return visual_.Get();
+  ui::GComponent* v = effects::CreateComponentOnRoot(Package, Component);
+  // The windows' layer: in front of the window it flies over (it is its later sibling).
+  if (v != nullptr) v->SetRenderLayer(ScreenInfo::WndLayer);
+  visual_.Set(v);
+  return v;
 }
 
 void UIRocket::SetValue(Vec2 start, Vec2 end, std::function<void()> cb) {

@@ -42,6 +42,8 @@ TEST_F(PooledEffects, LipaoPlaysAtItsPlaceAndIsReleasedAfterFiveSeconds) {
   EffectObject* v = fx->Visual();
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->Parent(), &root);
+  EXPECT_EQ(v->RenderLayer(), 5) << "drawn with the windows, in front of them";
+  EXPECT_EQ(root.GetChildIndex(v), root.NumChildren() - 1);
   EXPECT_EQ(v->Position(), (ui::Vec2{360, 500}));
   EXPECT_FLOAT_EQ(v->ScaleX(), 100);
   Advance(0.5f);
