@@ -15,7 +15,10 @@ WndMgr::WndMgr() = default;
 
 WndMgr::~WndMgr() {
   if (instance_ == this) instance_ = nullptr;
-  if (catcher_ && !catcherLife_.expired()) catcher_->Dispose();
+  if (catcher_ && !catcherLife_.expired()) {
+    catcher_->Dispose();
+    if (ui::GRoot* root = ui::GRoot::Current()) root->SetClickSoundHook({});
+  }
 }
 
 void WndMgr::InitMgr() {
@@ -38,6 +41,10 @@ void WndMgr::InitMgr() {
       if (touchedHook_) touchedHook_();
     });
     root->AddChild(std::move(catcher));
+    // Buttons that name their own sound play it through the sound module too.
+    root->SetClickSoundHook([](std::string_view sound) {
+      if (!sound.empty()) MsgBus::PlayClipSound(std::string(sound), 1);
+    });
   }
   Register(MsgId::RefashBg, [this](IMsg*) -> IMsgResult* {
     for (std::size_t i = 0; i < windows_.size(); ++i) windows_[i]->RefreshBg();

@@ -5,10 +5,12 @@
 
 #include <sstream>
 
+#include "app/pairlink/DesktopNativeLink.h"
 #include "app/pairlink/GameSetup.h"
 #include "app/pairlink/ScriptRunner.h"
 #include "framework/audio/SoundMgr.h"
 #include "framework/core/MainScript.h"
+#include "engine/GameObject.h"
 #include "framework/core/ScreenInfo.h"
 #include "framework/ui/SplashModule.h"
 #include "framework/ui/SplashWnd.h"
@@ -64,6 +66,9 @@ TEST(SplashScenario, SplashShowsThenPhase2RunsOnceAndTheSplashCloses) {
   for (const auto& m : main.Hub()->Phase2())
     if (dynamic_cast<SoundMgr*>(m.get())) ++sounds;
   EXPECT_EQ(sounds, 1);
+  // The start was reported to the native side once, when the splash showed.
+  ASSERT_NE(main.gameObject()->GetComponent<DesktopNativeLink>(), nullptr);
+  EXPECT_EQ(main.gameObject()->GetComponent<DesktopNativeLink>()->AbOpenCount(), 1);
   EXPECT_FALSE(UiStage::Current()->Root().Packages().IsLoaded("SplashWnd"));
   EXPECT_TRUE(UiStage::Current()->Root().Packages().IsLoaded("UtilsPkg"));
 }

@@ -2,8 +2,15 @@
 // coin pulses, and the manager's stack, banner, click-sound and idle rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/framework/ui/WndTestSupport.h"
+#include "framework/store/PlayerPrefsMgr.h"
+#include "framework/ui/PopInAnim.h"
+#include "framework/ui/UIUtil.h"
+#include "ui/Controller.h"
 #include "ui/GButton.h"
+#include "ui/GLoader.h"
 #include "ui/Transition.h"
 
 namespace pl::test {
@@ -163,6 +170,62 @@ TEST(WndLife, MissingComponentLeavesNoView) {
   EXPECT_TRUE(w.Mgr().Windows().empty());
   wnd.Close();
   EXPECT_EQ(wnd.closes, 0);
+}
+
+TEST(WndLife, BackgroundFollowsTheSelectedTheme) {
+  WndWorld w;
+  auto& packages = w.Root().Packages();
+  PlayerPrefsMgr::SetString("BgThemeKey", "[1,4,1]");
+  TestWnd wnd("BgWnd");
+  wnd.Open();
+  ASSERT_NE(wnd.BgLoader(), nullptr);
+  ASSERT_NE(wnd.BgController(), nullptr);
+  EXPECT_EQ(wnd.BgLoader()->URL(), "ui://zt_bj_2/zt_bj_2");
+  EXPECT_EQ(wnd.BgController()->SelectedIndex(), 0);
+  EXPECT_TRUE(packages.IsLoaded("zt_bj_2"));
+
+  PlayerPrefsMgr::SetString("BgThemeKey", "[4,1,1]");
+  MsgBus::PostNil(MsgId::RefashBg);
+  EXPECT_EQ(wnd.BgLoader()->URL(), "ui://zt_bj_1/zt_bj_1");
+  EXPECT_EQ(wnd.BgController()->SelectedIndex(), 1);  // the default background
+  EXPECT_TRUE(packages.IsLoaded("zt_bj_1"));
+  EXPECT_FALSE(packages.IsLoaded("zt_bj_2"));  // only the selected one stays loaded
+
+  PlayerPrefsMgr::SetString("BgThemeKey", "[4,");  // damaged: logged, nothing changes
+  MsgBus::PostNil(MsgId::RefashBg);
+  EXPECT_EQ(wnd.BgLoader()->URL(), "ui://zt_bj_1/zt_bj_1");
+}
+
+TEST(UIUtil, RandomOrderIsAPermutationInASharedList) {
+  WndWorld w;
+  const std::vector<int>& order = UIUtil::RandomOrder(8);
+  std::vector<int> sorted = order;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  const std::vector<int>& again = UIUtil::RandomOrder(3);
+  EXPECT_EQ(&again, &order);
+  EXPECT_EQ(order.size(), 3u);
+  EXPECT_TRUE(UIUtil::RandomOrder(0).empty());
+}
+
+TEST(PopInAnim, ItemsGrowInTurnAndEndUpright) {
+  WndWorld w;
+  std::vector<std::unique_ptr<ui::GComponent>> owned;
+  std::vector<ui::GComponent*> items;
+  for (int i = 0; i < 12; ++i) {
+    owned.push_back(std::make_unique<ui::GComponent>());
+    items.push_back(owned.back().get());
+  }
+  PopInAnim::Show(items, 0.2f);
+  for (auto* item : items) EXPECT_EQ(item->ScaleX(), 0.0f);
+  w.Seconds(0.3);  // the first has started, the last waits 0.2 + 11 x 0.15 s
+  EXPECT_GT(items.front()->ScaleX(), 0.0f);
+  EXPECT_EQ(items.back()->ScaleX(), 0.0f);
+  w.Seconds(2.6);
+  for (auto* item : items) {
+    EXPECT_FLOAT_EQ(item->ScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(item->Rotation(), 0.0f);
+  }
 }
 
 // Stand-in windows for the stack rules: no view, just the two answers TopWindow reads.
