@@ -61,6 +61,7 @@ TEST_F(EffectsScreenshot, EffectsMidFlight) {
   GuideHand::ShowTap(420, 820, nullptr, 1, 2);
 
   for (int f = 0; f < 27; ++f) {
+    if (f == 12) GuideHand::Ripple(600, 700);
     if (f == 18) {  // the short bursts start late so they are mid-flight too
       ASSERT_TRUE(place("Effect/Bom", 150, 1000, 80));
       ASSERT_TRUE(place("Effect/BoxBom", 560, 1000, 60));
@@ -91,6 +92,7 @@ TEST_F(EffectsScreenshot, EffectsMidFlight) {
   EXPECT_GT(bright(480, 100, 640, 260), 10) << "block glow";
   EXPECT_GT(bright(100, 700, 300, 820), 10) << "pop text";
   EXPECT_GT(bright(380, 780, 520, 980), 10) << "guide hand";
+  EXPECT_GT(bright(540, 640, 660, 760), 4) << "guide ripple";
   EXPECT_LT(bright(40, 40, 90, 90), 1) << "a corner of the bare panel";
 }
 
