@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "framework/core/ScreenInfo.h"
 #include "framework/effects/EffectObject.h"
+#include "framework/tables/EffectTableMgr.h"
+#include "ui/GGraph.h"
 #include "ui/GComponent.h"
 #include "ui/GRoot.h"
 #include "ui/Package.h"
@@ -49,6 +51,21 @@ ui::GComponent* CreateComponentOnRoot(const std::string& package, const std::str
   auto obj = CreateComponent(package, component);
   if (!obj) return nullptr;
   return static_cast<ui::GComponent*>(Root()->AddChild(std::move(obj)));
+}
+
+ParticleContent* AttachTableEffect(ui::GGraph* graph, const std::string& tableName) {
+  if (graph == nullptr) return nullptr;
+  auto path = EffectTableMgr::Instance().LoadEffect(tableName);
+  if (!path) {
+    engine::Log::Error("没查到：" + tableName);
+    return nullptr;
+  }
+  ParticleContent* content = ParticleContent::Attach(*graph, *path);
+  if (content->System().Def().Empty()) {
+    graph->SetContent(nullptr);
+    return nullptr;
+  }
+  return content;
 }
 
 }  // namespace pl::effects

@@ -9,12 +9,14 @@
 
 namespace ui {
 class GComponent;
+class GGraph;
 class GRoot;
 }  // namespace ui
 
 namespace pl {
 
 class EffectObject;
+class ParticleContent;
 
 template <typename T>
 class VisualRef {
@@ -45,6 +47,10 @@ EffectObject* CreateOnRoot(const std::string& path);
 ui::GComponent* CreateComponentOnRoot(const std::string& package, const std::string& component);
 // The same without placing it anywhere.
 std::unique_ptr<ui::GObject> CreateComponent(const std::string& package, const std::string& component);
+
+// Hosts the effect of an effects-table entry in a window's graph (the coin sparkle of the
+// star and free-coin windows); nullptr and a log line when the entry or its file is missing.
+ParticleContent* AttachTableEffect(ui::GGraph* graph, const std::string& tableName);
 
 }  // namespace effects
 }  // namespace pl

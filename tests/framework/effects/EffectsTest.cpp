@@ -131,6 +131,14 @@ TEST_F(PooledEffects, VictoryCannonsComeFromTheEffectsTable) {
   EXPECT_TRUE(left->_Reseted);
   EXPECT_TRUE(right->_Reseted);
   EXPECT_FALSE(left->Visual()->Visible());
+
+  ui::GGraph graph;
+  ParticleContent* sparkle = effects::AttachTableEffect(&graph, "通用-金币上闪烁星星");
+  ASSERT_NE(sparkle, nullptr);
+  EXPECT_EQ(graph.Content(), sparkle);
+  EXPECT_EQ(sparkle->System().Def().source, "Effect/coin_sparkle.json");
+  EXPECT_EQ(effects::AttachTableEffect(&graph, "no such effect"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "没查到：no such effect"));
   EffectTableMgr::Instance().Clear();
 }
 
