@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "framework/effects/particles/ParticleDef.h"
+#include "framework/tables/EffectTableMgr.h"
 #include "tests/framework/tables/DataTestSupport.h"
 #include "ui/GRoot.h"
 #include "ui/Package.h"
@@ -101,6 +102,24 @@ TEST(ParticleDef, ShippedDefinitionsLoadClean) {
       EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(PAIRLINK_ASSET_DIR) / e.texture)) << e.texture;
     }
   }
+}
+
+TEST(ParticleDef, EveryEffectsTableEntryHasALoadableDefinition) {
+  engine::AppConfig config;
+  config.assetRoot = PAIRLINK_ASSET_DIR;
+  config.prefsFile = ":memory:";
+  engine::App app(config, std::make_unique<engine::HeadlessBackend>(), std::make_unique<engine::FakeDevice>("/tmp"));
+  EffectTableMgr::Instance().Clear();
+  const auto* rows = EffectTableMgr::Instance().GetAll();
+  ASSERT_NE(rows, nullptr);
+  for (const char* name : {"通用-喷彩带-左", "通用-喷彩带-右", "通用-金币上闪烁星星"})
+    EXPECT_TRUE(EffectTableMgr::Instance().LoadEffect(name)) << name;
+  for (const Effect& row : *rows) {
+    test::LogCapture log;
+    EXPECT_FALSE(LoadEffectDef(row.URL).Empty()) << row.Name;
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u) << row.Name;
+  }
+  EffectTableMgr::Instance().Clear();
 }
 
 TEST(ParticleDef, MissingFileIsLoggedAndEmpty) {
