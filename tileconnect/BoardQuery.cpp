@@ -1,5 +1,6 @@
 #include "tileconnect/BoardQuery.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "tileconnect/KuvLevelRules.h"
@@ -257,13 +258,18 @@ void BoardQuery::CmdAnyMove(const std::vector<std::string_view>& args, std::vect
     out.push_back("error: no board");
     return;
   }
+  // Scan in the order the rows print (row 1 first, left to right), whatever order a deal or a
+  // shift left the live list in, so the answer can be read off the printed board.
+  std::vector<LLLBox*> rowOrder = tiles_;
+  std::stable_sort(rowOrder.begin(), rowOrder.end(),
+                   [](const LLLBox* l, const LLLBox* r) { return l->Y != r->Y ? l->Y < r->Y : l->X < r->X; });
   MoveTest::Result r;
-  if (!moves_.Find(grid_, tiles_, width_, height_, path_, &r)) {
+  if (!moves_.Find(grid_, rowOrder, width_, height_, path_, &r)) {
     out.push_back("nomove");
     return;
   }
-  const LLLBox& a = *tiles_[static_cast<std::size_t>(r.first)];
-  const LLLBox& b = *tiles_[static_cast<std::size_t>(r.second)];
+  const LLLBox& a = *rowOrder[static_cast<std::size_t>(r.first)];
+  const LLLBox& b = *rowOrder[static_cast<std::size_t>(r.second)];
   out.push_back("move " + std::to_string(a.X) + " " + std::to_string(a.Y) + " " + std::to_string(b.X) + " " +
                 std::to_string(b.Y) + " " + PathText(path_));
 }

@@ -3,8 +3,8 @@
 // line; each prints its result lines. Malformed input prints "error: <reason>" and the
 // interpreter carries on with the next line.
 //
-// The live list keeps the game's order: row lines left to right after `board`, the dealt
-// order after `deal`, and the sorted order after `shift` (the move test follows it).
+// The live list keeps the game's order (row lines after `board`, the dealt order after `deal`,
+// the sorted order after `shift`); `anymove` always scans in printed row order.
 #pragma once
 #include <string>
 #include <string_view>

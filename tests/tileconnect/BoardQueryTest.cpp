@@ -101,6 +101,13 @@ TEST(BoardQuery, DealPrintsTheLevelsBoardReproducibly) {
   q.Execute("anymove", move);
   ASSERT_EQ(move.size(), 1u);
   EXPECT_EQ(move[0].rfind("move ", 0), 0u) << move[0];
+  // The scan follows the printed rows: the same board typed back in gives the same answer.
+  BoardQuery typed;
+  std::vector<std::string> typedOut;
+  for (std::size_t i = 0; i + 1 < first.size(); ++i) typed.Execute(first[i], typedOut);
+  std::vector<std::string> typedMove;
+  typed.Execute("anymove", typedMove);
+  EXPECT_EQ(typedMove, move);
 
   // A bomb level: exactly one bomb token on a full board.
   std::vector<std::string> bomb;
