@@ -189,6 +189,14 @@ TEST(LookSheetTest, SharedComponentsOnOneSheet) {
     auto* medal = s.Put("BtnIcon", tx + 20 + static_cast<float>(i) * 112, 980, "");
     medal->SetIcon(std::string("ui://Game/") + kAch[i]);
   }
+  // Bars nearly empty: the nine-slice fill must still read as a rounded bar end.
+  for (int i = 0; i < 3; ++i) {
+    static const float kValues[] = {3, 8, 15};
+    auto* low = static_cast<ui::GProgressBar*>(s.Put("ProgressBar", tx + 20, 1120 + static_cast<float>(i) * 50));
+    low->SetValue(kValues[i]);
+    auto* fuseLow = static_cast<ui::GProgressBar*>(s.Put("FuseBar", tx + 500, 1130 + static_cast<float>(i) * 50));
+    fuseLow->SetValue(kValues[i]);
+  }
   root.Update(1.0f);  // transitions to their end
 
   renderer->Begin({0.42f, 0.62f, 0.86f, 1});
