@@ -133,7 +133,7 @@ TEST(LookSheetTest, SharedComponentsOnOneSheet) {
   // Flying pieces.
   s.Put("UFOCom", ox + 70, 640);
   s.Put("ChuiZi", ox + 220, 640);
-  s.Put("hj_box", ox + 340, 640);
+  s.Put("hj_box", ox + 292, 592);  // placed by its top left corner
   s.Put("TimeStar", ox + 450, 640);
   s.Put("lightCom", ox + 590, 660);
   // Block cells: every colour, then the other statuses.
