@@ -279,7 +279,8 @@ void ScriptRunner::CmdExpect(const std::vector<std::string>& w) {
     std::string wanted;
     for (std::size_t i = 2; i < w.size(); ++i) wanted += " " + w[i];
     if (got == wanted) return Print("expect: ok");
-    return Error("expect windows: got \"" + got + "\", wanted \"" + wanted + "\"");
+    auto bare = [](const std::string& list) { return list.empty() ? list : list.substr(1); };
+    return Error("expect windows: got \"" + bare(got) + "\", wanted \"" + bare(wanted) + "\"");
   }
   if (w.size() >= 3 && w[1] == "pref") {
     const std::string got = PrefValue(w[2]);

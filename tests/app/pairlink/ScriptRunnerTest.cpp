@@ -85,7 +85,7 @@ TEST(ScriptRunner, FailuresPrintErrorsAndSetTheExitCode) {
       {"post AdsPos 1 2 3 4", "error: post: at most three integers"},
       {"post AdsPos x", "error: post: \"x\" is not an integer"},
       {"frames many", "error: frames needs a frame count"},
-      {"expect windows MainWnd", "error: expect windows: got \" PlainWnd\", wanted \" MainWnd\""},
+      {"expect windows MainWnd", "error: expect windows: got \"PlainWnd\", wanted \"MainWnd\""},
       {"expect pref Level 3", "error: expect pref Level: got \"0\", wanted \"3\""},
       {"screenshot /no/such/dir/x.png", "error: screenshot: cannot write /no/such/dir/x.png"},
   };
