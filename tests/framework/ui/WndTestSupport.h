@@ -44,6 +44,7 @@ public:
         if (auto* m = dynamic_cast<MsgInt2*>(msg)) p.ints = {m->_Value1, m->_Value2};
         if (auto* m = dynamic_cast<MsgStringInt*>(msg)) p.text = m->_Text, p.ints = {m->_Value};
         if (auto* m = dynamic_cast<MsgString*>(msg)) p.text = m->_Text;
+        if (auto* m = dynamic_cast<MsgString2*>(msg)) p.text = m->_Text1 + "=" + m->_Text2;
         IMsgResult* r = nullptr;
         if (auto it = answers_.find(id); it != answers_.end()) r = it->second(p);
         p.msg = nullptr;
