@@ -78,6 +78,8 @@ void ScriptRunner::Error(const std::string& what) {
 }
 
 void ScriptRunner::Step() {
+  // A script runs at the frame rate: an idle window would otherwise sleep between frames.
+  if (!quitSent_) app_.RequestFrame();
   if (drag_.active) {
     StepDrag();
     return;

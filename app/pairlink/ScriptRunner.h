@@ -13,7 +13,7 @@
 // works. `windows` lists the window manager's stack bottom to top: every open window,
 // hidden ones included (they are still listed and come back on Open). `pref` prints the
 // stored string when the key holds a non-empty string, else the stored int (0 when unset).
-// When the script ends the app quits.
+// While a script runs the app does not sleep between frames; when it ends the app quits.
 #pragma once
 #include <iosfwd>
 #include <optional>
