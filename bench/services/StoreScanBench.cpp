@@ -30,6 +30,16 @@ void BM_ScanUnclosedOpenings(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanUnclosedOpenings)->Unit(benchmark::kMillisecond);
 
+// The same openings with a closing bracket on a later line: every opening is a start that
+// walks to the end of its line, which the match limit bounds.
+void BM_ScanOpeningsClosedLater(benchmark::State& state) {
+  std::string page;
+  while (page.size() < static_cast<std::size_t>(state.range(0))) page += "AF_initDataCallback(包含廣告";
+  page += "\n)";
+  for (auto _ : state) benchmark::DoNotOptimize(pl::ScanStoreVersion(page));
+}
+BENCHMARK(BM_ScanOpeningsClosedLater)->Arg(64 << 10)->Arg(256 << 10)->Arg(2 << 20)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -63,8 +63,11 @@ std::optional<float> ParseVersion(std::string_view matched) {
 }  // namespace
 
 std::optional<float> ScanStoreVersion(std::string_view page) {
-  static const char* const kCallback = R"(AF_initDataCallback\((.*?)\))";
+  // A block runs from its opening to the first ")" on the same line (what a lazy ".*?\)"
+  // without DOTALL matches); possessive, so a failed block costs one walk of its line.
+  static const char* const kCallback = R"(AF_initDataCallback\(([^)\n]*+)\))";
   static const char* const kVersion = R"(\[\[\["\d{1,}\.\d{1,}"\]\],)";
+  static constexpr std::string_view kOpening = "AF_initDataCallback(";
   static constexpr std::string_view kMarker = "包含廣告";
 
   Code callback = Compile(kCallback);
@@ -79,10 +82,16 @@ std::optional<float> ScanStoreVersion(std::string_view page) {
   if (!data || !inner) return std::nullopt;
 
   const auto* subject = reinterpret_cast<PCRE2_SPTR>(page.data());
-  PCRE2_SIZE offset = 0;
-  while (offset <= page.size()) {
-    const int rc = pcre2_match(callback.get(), subject, page.size(), offset, 0, data.get(), limits.get());
-    if (rc == PCRE2_ERROR_NOMATCH) return std::nullopt;
+  std::size_t pos = 0;
+  while ((pos = page.find(kOpening, pos)) != std::string_view::npos) {
+    const int rc = pcre2_match(callback.get(), subject, page.size(), pos, PCRE2_ANCHORED, data.get(), limits.get());
+    if (rc == PCRE2_ERROR_NOMATCH) {
+      // No ")" before the line ends: no later opening on this line can close either.
+      const std::size_t newline = page.find('\n', pos);
+      if (newline == std::string_view::npos) return std::nullopt;
+      pos = newline + 1;
+      continue;
+    }
     if (rc < 0) {
       engine::Log::Warning("商店页面解析中止，错误 " + std::to_string(rc));
       return std::nullopt;
@@ -98,7 +107,7 @@ std::optional<float> ScanStoreVersion(std::string_view page) {
       const PCRE2_SIZE* iv = pcre2_get_ovector_pointer(inner.get());
       return ParseVersion(group.substr(iv[0], iv[1] - iv[0]));
     }
-    offset = ov[1] > ov[0] ? ov[1] : ov[0] + 1;
+    pos = ov[1];
   }
   return std::nullopt;
 }

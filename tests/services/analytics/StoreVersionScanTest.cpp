@@ -30,6 +30,8 @@ TEST(StoreVersionScanTest, Pages) {
       {"version too large for a float", Block(R"({[[[")" + std::string(60, '9') + R"(.5"]],"包含廣告"})"), std::nullopt},
       {"no block", R"([[["1.5"]],"包含廣告")", std::nullopt},
       {"empty", "", std::nullopt},
+      {"a block ends at its line", Block("{x\n") + R"([[["1.0"]],"包含廣告"})", std::nullopt},
+      {"after an unclosed line", "AF_initDataCallback(AF_initDataCallback(\n" + Block(R"({[[["6.1"]],"包含廣告"})"), 6.1f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -51,10 +53,14 @@ TEST(StoreVersionScanTest, LargePagesStayBounded) {
   ASSERT_TRUE(v.has_value());
   EXPECT_FLOAT_EQ(*v, 7.25f);
 
-  // Openings that never close: the match limit stops the scan instead of a quadratic walk.
+  // Openings that never close on their line, with a closing bracket further on.
   std::string hostile;
   while (hostile.size() < 2'000'000) hostile += "AF_initDataCallback(包含廣告";
   EXPECT_FALSE(ScanStoreVersion(hostile).has_value());
+  hostile += "\n" + Block(R"({[[["4.5"]],"包含廣告"})");
+  const auto late = ScanStoreVersion(hostile);
+  ASSERT_TRUE(late.has_value());
+  EXPECT_FLOAT_EQ(*late, 4.5f);
 }
 
 TEST(StoreVersionScanTest, CorpusKeepsItsProperties) {
