@@ -14,11 +14,17 @@ std::string_view TrimSpaces(std::string_view s) {
   return s;
 }
 
+// A leading '+' is allowed; a second sign after it ("+-5", "++5") is not a number.
+bool DropPlus(std::string_view& s) {
+  if (s.empty() || s.front() != '+') return true;
+  s.remove_prefix(1);
+  return s.empty() || (s.front() != '-' && s.front() != '+');
+}
+
 template <typename T>
 bool ParseInteger(std::string_view cell, T& out) {
   std::string_view s = TrimSpaces(cell);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
+  if (!DropPlus(s) || s.empty()) return false;
   long long wide = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), wide);
   if (ec != std::errc() || end != s.data() + s.size()) return false;
@@ -32,8 +38,7 @@ bool ParseInteger(std::string_view cell, T& out) {
 template <typename T>
 bool ParseFloating(std::string_view cell, T& out) {
   std::string_view s = TrimSpaces(cell);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
+  if (!DropPlus(s) || s.empty()) return false;
   T value{};
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return false;

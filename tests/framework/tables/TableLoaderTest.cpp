@@ -124,6 +124,8 @@ TEST(TableLoader, BadCellLogsItsPlaceAndTheRestOfTheLineLoads) {
       {"abc\t1\t1\t1\t1\tCoin\tok", 1, "ID", "Int32", "abc"},
       {"12x\t1\t1\t1\t1\tCoin\tok", 1, "ID", "Int32", "12x"},
       {"2147483648\t1\t1\t1\t1\tCoin\tok", 1, "ID", "Int32", "2147483648"},
+      {"+-5\t1\t1\t1\t1\tCoin\tok", 1, "ID", "Int32", "+-5"},  // one sign only
+      {"1\t1\t1\t+-1.5\t1\tCoin\tok", 4, "Ratio", "Single", "+-1.5"},
       {"1\t65536\t1\t1\t1\tCoin\tok", 2, "Small", "UInt16", "65536"},
       {"1\t-1\t1\t1\t1\tCoin\tok", 2, "Small", "UInt16", "-1"},
       {"1\t1\t256\t1\t1\tCoin\tok", 3, "Tiny", "Byte", "256"},
