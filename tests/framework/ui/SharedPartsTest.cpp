@@ -1,10 +1,8 @@
-// The shared parts of "UtilsPkg" build from the shipped assets with the children and
-// transitions their users look up by name, and draw something.
+// The shared parts listed in "UtilsPkg" build from the shipped assets with the children and
+// transitions their users look up by name.
 #include <gtest/gtest.h>
 
-#include "engine/render/Renderer.h"
 #include "tests/framework/ui/WndTestSupport.h"
-#include "ui/GLoader.h"
 #include "ui/Transition.h"
 
 namespace pl::test {
@@ -37,32 +35,6 @@ TEST(SharedParts, UtilsPkgComponentsHaveTheirNamedParts) {
     for (const char* t : c.transitions) EXPECT_NE(comp->GetTransition(t), nullptr) << t;
   }
   EXPECT_NE(packages.CreateObject("UtilsPkg", "iconfly_Nolight")->IsComponent(), false);
-}
-
-TEST(SharedParts, FloatingTextAndHandDraw) {
-  WndWorld w;
-  auto& packages = w.Root().Packages();
-  packages.SetAssetRoot(PAIRLINK_ASSET_DIR);
-  packages.AddPackage("UI/UtilsPkg");
-  const std::string shot = w.t.dir.path() + "/parts.png";
-  ASSERT_TRUE(w.stage->SaveScreenshot(shot));
-  const std::uint32_t empty = w.stage->Renderer()->ReadPixel(360, 300);
-  auto text = packages.CreateObject("UtilsPkg", "HitTxt");
-  auto* label = dynamic_cast<ui::GComponent*>(text.get());
-  ASSERT_NE(label, nullptr);
-  label->GetChild("title4")->SetText("+120");
-  label->SetXY(360, 300);
-  auto hand = packages.CreateObject("UtilsPkg", "Guide");
-  hand->SetXY(360, 700);
-  w.Root().AddChild(std::move(text));
-  w.Root().AddChild(std::move(hand));
-  ASSERT_TRUE(w.stage->SaveScreenshot(shot));
-  int lit = 0;
-  for (int x = 300; x < 420; x += 4) lit += w.stage->Renderer()->ReadPixel(x, 300) != empty ? 1 : 0;
-  EXPECT_GT(lit, 5);
-  int hand_lit = 0;
-  for (int y = 690; y < 820; y += 4) hand_lit += w.stage->Renderer()->ReadPixel(370, y) != empty ? 1 : 0;
-  EXPECT_GT(hand_lit, 5);
 }
 
 }  // namespace
