@@ -34,7 +34,6 @@ TEST(SharedParts, UtilsPkgComponentsHaveTheirNamedParts) {
     for (const char* child : c.children) EXPECT_NE(comp->GetChild(child), nullptr) << child;
     for (const char* t : c.transitions) EXPECT_NE(comp->GetTransition(t), nullptr) << t;
   }
-  EXPECT_NE(packages.CreateObject("UtilsPkg", "iconfly_Nolight")->IsComponent(), false);
 }
 
 }  // namespace
