@@ -146,23 +146,24 @@ TEST(MsgResultTest, Readings) {
     long long asLong;
     bool asBool;
     const char* asString;
+    float asFloat;  // bool and string results offer none and read 0
   };
   const Case cases[] = {
-      {MsgRstInt::Create(1), 1, 1, true, "1"},
-      {MsgRstInt::Create(2), 2, 2, false, "2"},
-      {MsgRstInt::Create(-1), -1, -1, false, "-1"},
-      {MsgRstLong::Create(2), 2, 2, true, "2"},
-      {MsgRstLong::Create(0x100000005LL), 5, 0x100000005LL, true, "4294967301"},
-      {MsgRstLong::Create(-3), -3, -3, true, "-3"},
-      {MsgRstFloat::Create(1.0f), 1, 1, true, "1"},
-      {MsgRstFloat::Create(2.9f), 2, 2, false, "2.9"},
-      {MsgRstFloat::Create(-2.9f), -2, -2, false, "-2.9"},
+      {MsgRstInt::Create(1), 1, 1, true, "1", 1.0f},
+      {MsgRstInt::Create(2), 2, 2, false, "2", 2.0f},
+      {MsgRstInt::Create(-1), -1, -1, false, "-1", -1.0f},
+      {MsgRstLong::Create(2), 2, 2, true, "2", 2.0f},
+      {MsgRstLong::Create(0x100000005LL), 5, 0x100000005LL, true, "4294967301", 4294967301.0f},
+      {MsgRstLong::Create(-3), -3, -3, true, "-3", -3.0f},
+      {MsgRstFloat::Create(1.0f), 1, 1, true, "1", 1.0f},
+      {MsgRstFloat::Create(2.9f), 2, 2, false, "2.9", 2.9f},
+      {MsgRstFloat::Create(-2.9f), -2, -2, false, "-2.9", -2.9f},
       {MsgRstFloat::Create(1e20f), std::numeric_limits<int>::max(), std::numeric_limits<long long>::max(), false,
-       "1e+20"},
-      {MsgRstFloat::Create(std::nanf("")), 0, 0, false, "nan"},
-      {MsgRstBool::Create(true), 1, 1, true, "True"},
-      {MsgRstBool::Create(false), 0, 0, false, "False"},
-      {MsgRstStr::Create("abc"), 0, 0, false, "abc"},
+       "1e+20", 1e20f},
+      {MsgRstFloat::Create(std::nanf("")), 0, 0, false, "nan", std::nanf("")},
+      {MsgRstBool::Create(true), 1, 1, true, "True", 0.0f},
+      {MsgRstBool::Create(false), 0, 0, false, "False", 0.0f},
+      {MsgRstStr::Create("abc"), 0, 0, false, "abc", 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.asString);
@@ -170,6 +171,10 @@ TEST(MsgResultTest, Readings) {
     EXPECT_EQ(c.r->AsLong(), c.asLong);
     EXPECT_EQ(c.r->AsBool(), c.asBool);
     EXPECT_EQ(c.r->AsString(), c.asString);
+    if (std::isnan(c.asFloat))
+      EXPECT_TRUE(std::isnan(c.r->AsFloat()));
+    else
+      EXPECT_FLOAT_EQ(c.r->AsFloat(), c.asFloat);
     ObjectPool::Release(c.r);
   }
 }
