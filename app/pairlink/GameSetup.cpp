@@ -2,57 +2,76 @@
 
 #include <memory>
 
-#include "app/pairlink/DesktopNativeLink.h"
 #include "engine/App.h"
 #include "engine/GameObject.h"
 #include "framework/audio/SoundMgr.h"
 #include "framework/audio/VibrateMgr.h"
 #include "framework/core/MainScript.h"
+#include "framework/effects/BeizerMgr.h"
+#include "framework/locale/LocaleMgr.h"
+#include "framework/locale/LocaleText.h"
+#include "framework/net/DownloadJson.h"
+#include "framework/tables/TableCaches.h"
 #include "framework/ui/ButtonFlashModule.h"
 #include "framework/ui/PackageModule.h"
 #include "framework/ui/SplashModule.h"
 #include "framework/ui/UiStage.h"
 #include "framework/ui/WndMgr.h"
+#include "services/ads/AdsModule.h"
+#include "services/analytics/AnalyseUtils.h"
+#include "services/analytics/AnalyticsModule.h"
+#include "services/analytics/LogCollect.h"
+#include "services/bridge/SDKUtils.h"
+#include "services/gameservices/GameServicesModule.h"
+#include "services/gameservices/LeaderboardModule.h"
+#include "shell/GuideHand.h"
 #include "ui/GRoot.h"
 
 namespace pl {
 namespace {
 
-constexpr double kScreenFallbackSeconds = 0.1;
-
-// Stand-in for the native bridge's screen report: "GameMain" with the window size and no
-// inset, 0.1 s after start. Goes once the bridge sends the report itself.
-void SendScreenMetricsLater(engine::App& app) {
-  auto sent = std::make_shared<bool>(false);
-  app.AddPreUpdateHook([&app, sent] {
-    if (*sent || app.time().unscaledTime() < kScreenFallbackSeconds) return;
-    *sent = true;
-    const std::string metrics = "[" + std::to_string(app.backend().Width()) + "," +
-                                std::to_string(app.backend().Height()) + ",0]";
-    app.SendMessage(MainScript::ObjectName, "GameMain", metrics);
-  });
+// Tables, the language and its texts are process-wide caches; a new App (the next scenario
+// of a test run, a fresh data folder) starts them over.
+void ResetProcessCaches() {
+  ClearTableCaches();
+  LocaleMgr::Instance().Reset();
+  LocaleText::Reset();
 }
 
 }  // namespace
 
 MainScript& StartGame(engine::App& app) {
+  ResetProcessCaches();
   app.CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
 
   BootConfig boot;
   boot.modules = ModuleList::Framework();
+  boot.modules.Set<AnalyticsModule>(ModuleSlot::Analytics);
   boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
   boot.modules.Set<SplashModule>(ModuleSlot::Splash);
   boot.modules.Set<PackageModule>(ModuleSlot::Package);
+  boot.modules.Set<AdsModule>(ModuleSlot::Ads, 30, 15000);
   boot.modules.Set<ButtonFlashModule>(ModuleSlot::ButtonFlash);
+  boot.modules.Set<LeaderboardModule>(ModuleSlot::Leaderboard);
   boot.modules.Set(ModuleSlot::Sound, [] { return std::unique_ptr<IModule>(std::make_unique<SoundMgr>()); });
   boot.modules.Set<VibrateMgr>(ModuleSlot::Vibrate);
+  boot.modules.Set<GameServicesModule>(ModuleSlot::GameServices);
+  boot.modules.Set<BeizerMgr>(ModuleSlot::Beizer);
   boot.setUpUi = [] {
     if (ui::GRoot* root = ui::GRoot::Current()) root->SetDefaultFont("PoetsenOne-Regular");
   };
-  boot.startComponents.push_back([](engine::GameObject& obj) { obj.AddComponent<DesktopNativeLink>(); });
+  // Downloads must be possible from the first module on.
+  boot.startComponents.push_back([](engine::GameObject& o) { o.AddComponent<DownloadJson>(); });
+  // The native bridge (it sends "GameMain" with the screen metrics), analytics, remote log.
+  boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<SDKUtils>(); });
+  boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<AnalyseUtils>(); });
+  boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<LogCollect>(); });
 
-  SendScreenMetricsLater(app);
-  return app.CreateObject(MainScript::ObjectName).AddComponent<MainScript>(std::move(boot));
+  MainScript& main = app.CreateObject(MainScript::ObjectName).AddComponent<MainScript>(std::move(boot));
+  // A touch after an idle spell ends the guide hand's hint.
+  if (ModuleHub* hub = main.Hub())
+    if (auto* wnd = hub->Find<WndMgr>()) wnd->SetIdleEndHook([] { GuideHand::StopGuide(); });
+  return main;
 }
 
 }  // namespace pl

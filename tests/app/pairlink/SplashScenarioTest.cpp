@@ -5,13 +5,13 @@
 
 #include <sstream>
 
-#include "app/pairlink/DesktopNativeLink.h"
 #include "app/pairlink/GameSetup.h"
 #include "app/pairlink/ScriptRunner.h"
+#include "engine/GameObject.h"
 #include "framework/audio/SoundMgr.h"
 #include "framework/core/MainScript.h"
-#include "engine/GameObject.h"
 #include "framework/core/ScreenInfo.h"
+#include "framework/store/PlayerPrefsMgr.h"
 #include "framework/ui/SplashModule.h"
 #include "framework/ui/SplashWnd.h"
 #include "framework/ui/UiStage.h"
@@ -67,8 +67,7 @@ TEST(SplashScenario, SplashShowsThenPhase2RunsOnceAndTheSplashCloses) {
     if (dynamic_cast<SoundMgr*>(m.get())) ++sounds;
   EXPECT_EQ(sounds, 1);
   // The start was reported to the native side once, when the splash showed.
-  ASSERT_NE(main.gameObject()->GetComponent<DesktopNativeLink>(), nullptr);
-  EXPECT_EQ(main.gameObject()->GetComponent<DesktopNativeLink>()->AbOpenCount(), 1);
+  EXPECT_EQ(PlayerPrefsMgr::GetInt("OpenScreenNum", 0), 1);
   EXPECT_FALSE(UiStage::Current()->Root().Packages().IsLoaded("SplashWnd"));
   EXPECT_TRUE(UiStage::Current()->Root().Packages().IsLoaded("UtilsPkg"));
 }
