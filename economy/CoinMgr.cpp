@@ -1,0 +1,161 @@
+#include "economy/CoinMgr.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "economy/FreeCoinsWnd.h"
+#include "economy/ShopWnd.h"
+#include "economy/TaskType.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "framework/bus/MsgBus.h"
+#include "framework/bus/MsgRecords.h"
+#include "framework/bus/MsgResults.h"
+#include "framework/store/PlayerPrefsMgr.h"
+#include "framework/store/PrefKeys.h"
+#include "framework/time/DateUtil.h"
+#include "services/ads/RXUtilsAds.h"
+
+namespace pl {
+namespace {
+
+constexpr const char* kCoinKey = "RXCoin";
+constexpr const char* kFirstLoginKey = "FirstLoginGame";
+
+// The reward windows of other parts that these messages open; until a part registers its
+// window the message is answered as its table says and only logged.
+void LogMissingWindow(const char* name) { engine::Log::Info(std::string("窗口未提供：") + name); }
+
+}  // namespace
+
+CoinMgr::CoinMgr() = default;
+CoinMgr::~CoinMgr() = default;
+
+bool CoinMgr::IsFirstLoginWindowOver() {
+  const LocalDateTime now = DateUtil::Now();
+  return IsFirstLoginWindowOver(now.dayOfYear, now.hour);
+}
+
+bool CoinMgr::IsFirstLoginWindowOver(int dayOfYear, int hour) {
+  if (dayOfYear != FirstLoginDay) return true;
+  return std::abs(hour - FirstLoginHour) > 2;
+}
+
+void CoinMgr::StampFirstLogin() {
+  FirstLoginDay = 0;
+  FirstLoginHour = 0;
+  if (!engine::App::Exists()) return;
+  engine::Prefs& prefs = engine::App::Current().prefs();
+  if (prefs.GetInt(kFirstLoginKey, -1) != -1) return;
+  const LocalDateTime now = DateUtil::Now();
+  FirstLoginDay = now.dayOfYear;
+  FirstLoginHour = now.hour;
+  prefs.SetInt(kFirstLoginKey, FirstLoginDay);
+}
+
+void CoinMgr::InitMgr() {
+  StampFirstLogin();
+  RXUtilsAds::_RemoveAds = PlayerPrefsMgr::GetInt(std::string(PrefKeys::REMOVE_ADS), 0) == 1;
+  const int stored = PlayerPrefsMgr::GetInt(kCoinKey, DefaultCoin);
+  if (stored < 0) engine::Log::Error("RXCoin 为负数：" + std::to_string(stored));
+  balance_ = stored < 0 ? 0 : stored;
+
+  Register(MsgId::GetCoin, [this](IMsg*) { return MsgRstInt::Create(balance_); });
+  Register(MsgId::UseCoin, [this](IMsg* m) { return OnUseCoin(m); });
+  Register(MsgId::InCome, [this](IMsg* m) { return OnInCome(m); });
+  Register(MsgId::OpenShop, [this](IMsg* m) { return OnOpenShop(m); });
+  Register(MsgId::CloseShop, [this](IMsg*) { return OnCloseShop(); });
+  Register(MsgId::HideShop, [this](IMsg*) -> IMsgResult* {
+    if (shop_ && shop_->IsShowing()) shop_->Hide();
+    return nullptr;
+  });
+  Register(MsgId::OpendShop, [this](IMsg*) { return OnOpendShop(); });
+  Register(MsgId::OpenFreeCoins, [this](IMsg*) { return OnOpenFreeCoins(); });
+  Register(MsgId::GetFirstLoginDay, [](IMsg*) { return MsgRstInt::Create(FirstLoginDay); });
+  Register(MsgId::OpenSignWnd, [](IMsg*) {
+    LogMissingWindow("SignWnd");
+    return MsgRstInt::One();
+  });
+  Register(MsgId::OpenSign3Wnd, [](IMsg*) -> IMsgResult* { return nullptr; });
+  Register(MsgId::OpenShowCoin, [](IMsg*) { return MsgRstInt::One(); });
+  Register(MsgId::OpenOnlineRewardWnd, [](IMsg*) -> IMsgResult* {
+    LogMissingWindow("OnlineRewardWnd");
+    return nullptr;
+  });
+  Register(MsgId::OpenOnlineInAppWnd, [](IMsg*) -> IMsgResult* {
+    LogMissingWindow("OnlineInAppWnd");
+    return nullptr;
+  });
+  Register(MsgId::OpenSpinWnd, [](IMsg*) -> IMsgResult* {
+    LogMissingWindow("ZhuanPanWnd");
+    return nullptr;
+  });
+  Register(MsgId::OpenStarWnd, [](IMsg*) -> IMsgResult* {
+    LogMissingWindow("StarWnd");
+    return nullptr;
+  });
+}
+
+bool CoinMgr::OnUpdate(float) {
+  std::erase_if(closingShops_, [](const std::unique_ptr<ShopWnd>& w) { return !w->IsCreated(); });
+  return true;
+}
+
+void CoinMgr::SetBalance(int value) {
+  balance_ = value;
+  // Coins are what a player notices losing: the next frame writes them.
+  PlayerPrefsMgr::SetInt(kCoinKey, balance_, true);
+  MsgBus::PostInt(MsgId::RefashCoin, balance_);
+}
+
+IMsgResult* CoinMgr::OnUseCoin(IMsg* msg) {
+  auto* m = dynamic_cast<MsgInt*>(msg);
+  if (!m) return MsgRstInt::Zero();
+  // A negative price would be an earning in disguise.
+  if (m->_Value < 0 || balance_ < m->_Value) return MsgRstInt::Zero();
+  SetBalance(balance_ - m->_Value);
+  MsgBus::PostTaskType(MsgId::CompleteTask, static_cast<int>(TaskType::LJ_UseCoin), m->_Value, 1);
+  return MsgRstInt::One();
+}
+
+IMsgResult* CoinMgr::OnInCome(IMsg* msg) {
+  auto* m = dynamic_cast<MsgInt*>(msg);
+  if (!m) return MsgRstInt::Zero();
+  // Saturated at both ends: the balance never wraps and never goes below zero.
+  const std::int64_t sum = static_cast<std::int64_t>(balance_) + m->_Value;
+  const std::int64_t top = std::numeric_limits<std::int32_t>::max();
+  SetBalance(static_cast<int>(sum < 0 ? 0 : (sum > top ? top : sum)));
+  MsgBus::PostTaskType(MsgId::CompleteTask, static_cast<int>(TaskType::Daily_GetCoin), m->_Value, 1);
+  return MsgRstInt::One();
+}
+
+IMsgResult* CoinMgr::OnOpenShop(IMsg* msg) {
+  if (!shop_) shop_ = std::make_unique<ShopWnd>();
+  shop_->Open();
+  if (auto* m = dynamic_cast<MsgInt*>(msg)) shop_->SetPage(m->_Value);
+  return MsgRstInt::One();
+}
+
+IMsgResult* CoinMgr::OnCloseShop() {
+  if (!shop_) return nullptr;
+  shop_->Close();
+  if (shop_->IsCreated()) closingShops_.push_back(std::move(shop_));
+  shop_.reset();
+  return nullptr;
+}
+
+IMsgResult* CoinMgr::OnOpendShop() const {
+  // A window whose view was closed by its own close button no longer counts as alive.
+  if (shop_ && shop_->IsCreated()) return MsgRstBool::Create(true);
+  return MsgRstBool::Create(freeCoins_ != nullptr && freeCoins_->IsCreated());
+}
+
+IMsgResult* CoinMgr::OnOpenFreeCoins() {
+  if (!freeCoins_) freeCoins_ = std::make_unique<FreeCoinsWnd>();
+  freeCoins_->Open();
+  return MsgRstInt::One();
+}
+
+}  // namespace pl

@@ -1,0 +1,61 @@
+// Owner of the coin balance ("RXCoin"): every other part reads, spends and earns coins only
+// through its messages (GetCoin, UseCoin, InCome; RefashCoin tells the windows). It also keeps
+// the first-login stamp, loads the remove-ads flag at start and opens the shop and the
+// free-coins window it owns.
+//
+//   if (MsgBus::PostInt(MsgId::UseCoin, 60)->AsInt() == 0) MsgBus::PostInt(MsgId::OpenShop, 1);
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "framework/core/GameModule.h"
+#include "framework/core/ITickable.h"
+
+namespace pl {
+
+class ShopWnd;
+class FreeCoinsWnd;
+
+class CoinMgr : public GameModule, public ITickable {
+public:
+  static constexpr int DefaultCoin = 100;
+  static constexpr int FreeCoins = 110;
+
+  // Day of the year (1-366) and hour of the app's very first start; 0 in every later run.
+  static inline int FirstLoginDay = 0;
+  static inline int FirstLoginHour = 0;
+
+  CoinMgr();
+  ~CoinMgr() override;
+
+  void InitMgr() override;
+  bool OnUpdate(float elapsedMs) override;
+
+  // The coins one rewarded video grants (shop, free-coins window, tasks, online rewards, jigsaw).
+  static int FreeCoinsAmount() { return FreeCoins; }
+  // False only within two hours of the very first start, on its day.
+  static bool IsFirstLoginWindowOver();
+  static bool IsFirstLoginWindowOver(int dayOfYear, int hour);
+
+  int Balance() const { return balance_; }
+  ShopWnd* Shop() const { return shop_.get(); }
+  FreeCoinsWnd* FreeCoinsWindow() const { return freeCoins_.get(); }
+
+private:
+  void StampFirstLogin();
+  void SetBalance(int value);
+  IMsgResult* OnUseCoin(IMsg* msg);
+  IMsgResult* OnInCome(IMsg* msg);
+  IMsgResult* OnOpenShop(IMsg* msg);
+  IMsgResult* OnCloseShop();
+  IMsgResult* OnOpendShop() const;
+  IMsgResult* OnOpenFreeCoins();
+
+  int balance_ = DefaultCoin;
+  std::unique_ptr<ShopWnd> shop_;
+  std::unique_ptr<FreeCoinsWnd> freeCoins_;
+  // Shops closed by CloseShop, kept until their hide animation has ended.
+  std::vector<std::unique_ptr<ShopWnd>> closingShops_;
+};
+
+}  // namespace pl
