@@ -99,7 +99,7 @@ int BoardDeal::Deal(std::vector<LLLBox*>& tiles, int width, int height, int leve
     Shuffle(tiles, random);
     if (deals == 0 && !reshuffle) AddMarks(tiles, level, sizeMode, random);
     ++deals;
-    if (tiles.empty() || moves_.Find(grid, tiles, width, height, path_)) break;
+    if (tiles.empty() || moves_.Find(grid, tiles, width, height, path_, nullptr, level)) break;
     if (deals >= MaxDeals) {
       grid.Log("RandomPos: no move after " + std::to_string(deals) + " deals");
       break;

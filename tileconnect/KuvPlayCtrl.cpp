@@ -140,7 +140,7 @@ bool KuvPlayCtrl::Match(LLLBox& a, LLLBox& b, CellPath& path, bool unrestricted,
 }
 
 bool KuvPlayCtrl::AnyMove(CellPath& path, MoveTest::Result* result) {
-  return moves_.Find(grid_, tiles_, width_, height_, path, result);
+  return moves_.Find(grid_, tiles_, width_, height_, path, result, level_);
 }
 
 void KuvPlayCtrl::RandomPos(bool keep, bool reshuffle) {

@@ -9,7 +9,7 @@ constexpr int kTablePictures = 64;
 }
 
 bool MoveTest::Find(PathGrid& grid, std::span<LLLBox* const> tiles, int width, int height, CellPath& path,
-                    Result* result) {
+                    Result* result, int level) {
   path.clear();
   grid.Init(width, height);
   if (grid.GridWidth() == 0) return false;
@@ -38,10 +38,13 @@ bool MoveTest::Find(PathGrid& grid, std::span<LLLBox* const> tiles, int width, i
   }
   for (int i = 0; i < n; ++i) {
     const Flat& a = flat_[static_cast<std::size_t>(i)];
-    if (!grid.Contains(a.x, a.y)) continue;
+    const bool aInside = grid.Contains(a.x, a.y);
     for (int j = a.next; j >= 0; j = flat_[static_cast<std::size_t>(j)].next) {
       const Flat& b = flat_[static_cast<std::size_t>(j)];
-      if (!grid.Contains(b.x, b.y)) continue;
+      if (!aInside || !grid.Contains(b.x, b.y)) {
+        grid.LogOutside(1, width, height, {a.x, a.y}, {b.x, b.y}, level);
+        continue;
+      }
       grid.Unblock(a.x, a.y);
       grid.Unblock(b.x, b.y);
       const bool linked = TurnLinker::Link(grid, {a.x, a.y}, {b.x, b.y}, path);

@@ -18,9 +18,10 @@ public:
     int second = -1;
   };
 
-  // False (path empty) when no pair links or the board does not fit the grid.
+  // False (path empty) when no pair links or the board does not fit the grid. A pair with a
+  // tile outside the grid logs the move-test error line (site 1, `level`) and is skipped.
   bool Find(PathGrid& grid, std::span<LLLBox* const> tiles, int width, int height, CellPath& path,
-            Result* result = nullptr);
+            Result* result = nullptr, int level = 0);
 
 private:
   struct Flat {

@@ -25,6 +25,12 @@ void PathGrid::Log(std::string_view line) const {
   }
 }
 
+void PathGrid::LogOutside(int site, int width, int height, Cell a, Cell b, int level) const {
+  Log("path:" + std::to_string(site) + "=========>width:" + std::to_string(width) + "height:" +
+      std::to_string(height) + ",,,(" + std::to_string(a.X) + "," + std::to_string(a.Y) + ")(" +
+      std::to_string(b.X) + "," + std::to_string(b.Y) + ")Lv=" + std::to_string(level));
+}
+
 void PathGrid::Init(int width, int height) {
   const int gw = width + 2;
   const int gh = height + 2;
@@ -64,9 +70,7 @@ bool PathGrid::Find(std::span<LLLBox* const> occupied, const LLLBox& a, const LL
   path.clear();
   Init(width, height);
   if (!Contains(a.X, a.Y) || !Contains(b.X, b.Y)) {
-    Log("path:" + std::to_string(site) + "=========>width:" + std::to_string(width) +
-        "height:" + std::to_string(height) + ",,,(" + std::to_string(a.X) + "," + std::to_string(a.Y) +
-        ")(" + std::to_string(b.X) + "," + std::to_string(b.Y) + ")Lv=" + std::to_string(level));
+    LogOutside(site, width, height, {a.X, a.Y}, {b.X, b.Y}, level);
     return false;
   }
   for (const LLLBox* t : occupied) {

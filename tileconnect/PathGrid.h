@@ -69,6 +69,8 @@ public:
   PathNode& Node(int x, int y) { return nodes_[static_cast<std::size_t>(x * gridHeight_ + y)]; }
   void SetLog(LogSink log) { log_ = std::move(log); }
   void Log(std::string_view line) const;
+  // The error line of a pair whose end lies outside the grid: "path:<site>=========>width:...".
+  void LogOutside(int site, int width, int height, Cell a, Cell b, int level) const;
 
 private:
   void Reparent(PathNode& node, PathNode& parent, int g);

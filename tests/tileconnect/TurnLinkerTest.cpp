@@ -162,6 +162,27 @@ TEST(MoveTest, FindsTheFirstLinkablePairInListOrder) {
   }
 }
 
+// A pair with a tile off the grid is reported with the move-test site and skipped; the scan
+// goes on to the next pair.
+TEST(MoveTest, PairOffTheGridLogsTheMoveTestSite) {
+  LLLBox store[4];
+  store[0].SetValue("S", 1, 1, 1);
+  store[1].SetValue("S", 1, 9, 1);
+  store[2].SetValue("S", 2, 2, 1);
+  store[3].SetValue("S", 2, 3, 1);
+  std::vector<LLLBox*> tiles = {&store[0], &store[1], &store[2], &store[3]};
+  PathGrid grid;
+  std::vector<std::string> lines;
+  grid.SetLog([&](std::string_view line) { lines.emplace_back(line); });
+  MoveTest moves;
+  CellPath path;
+  MoveTest::Result r;
+  ASSERT_TRUE(moves.Find(grid, tiles, 3, 1, path, &r, 4));
+  EXPECT_EQ(r.first, 2);
+  EXPECT_EQ(r.second, 3);
+  EXPECT_EQ(lines, (std::vector<std::string>{"path:1=========>width:3height:1,,,(1,1)(9,1)Lv=4"}));
+}
+
 TEST(MoveTest, WalledInPairsLeaveNoMove) {
   // A full 5 x 5 board: the only equal pictures are 1 at (2,2)/(4,4) and 2 at (4,2)/(2,4),
   // all boxed in; every other tile is unique.
