@@ -90,7 +90,7 @@ TEST(BoardDeal, DealLeavesAMoveAndKeepsPicturesAndMarks) {
   BoardDeal deal;
   int redealt = 0;
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-    // Level 35 (entry 2, RANDOMBOM): a bomb, and maybe hammers and UFOs (7 x 12? no: 5 x 8).
+    // Level 35 (entry 2, RANDOMBOM) on 6 x 10: a bomb, and maybe hammers and UFOs.
     const int level = 35;
     SeededRandom random(seed);
     const LevelModel model = NormalModel(level);
