@@ -21,8 +21,8 @@
 namespace pl {
 namespace {
 
-constexpr const char* kCoinKey = "RXCoin";
-constexpr const char* kFirstLoginKey = "FirstLoginGame";
+const std::string kCoinKey(PrefKeys::RXCoin);
+const std::string kFirstLoginKey(PrefKeys::FirstLoginGame);
 
 // The reward windows of other parts that these messages open; until a part registers its
 // window the message is answered as its table says and only logged.

@@ -163,13 +163,15 @@ int ShopWnd::PackAmount(int index) const {
 void ShopWnd::PlayOpen() {
   ui::GRoot* root = ui::GRoot::Current();
   if (!root) return;
+  // Tied to this opening's view: a view closed early and opened anew starts its own sequence.
   std::weak_ptr<int> life = life_;
-  auto usable = [this, life] { return !life.expired() && IsCreated(); };
-  root->Tweens().DelayedCall(PanelDelay).SetLife(life).OnComplete([this, usable, root](ui::GTweener&) {
+  std::weak_ptr<void> view = GetView()->LifeToken();
+  auto usable = [this, life, view] { return !life.expired() && !view.expired() && IsCreated(); };
+  root->Tweens().DelayedCall(PanelDelay).SetLife(view).OnComplete([this, usable, root, view](ui::GTweener&) {
     if (!usable()) return;
     if (mainPanel_) mainPanel_->SetVisible(true);
     PlayThen(mainPanel_, "show", [] {});
-    root->Tweens().DelayedCall(ContentDelay).SetLife(life_).OnComplete([this, usable](ui::GTweener&) {
+    root->Tweens().DelayedCall(ContentDelay).SetLife(view).OnComplete([this, usable](ui::GTweener&) {
       if (!usable()) return;
       if (content_) content_->SetVisible(true);
       PlayThen(content_, "show", [this, usable] {

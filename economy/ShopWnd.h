@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "framework/store/PrefKeys.h"
 #include "framework/ui/BaseWnd.h"
 
 namespace ui {
@@ -26,10 +27,10 @@ struct PackProp {
 
 // What the big pack grants (no coins), in the order of its cells "item1" .. "item4".
 inline constexpr std::array<PackProp, 4> BigPackContents = {{
-    {"Pass_Num", 1, 15, "zjm_shop_sb_tb_xyg"},
-    {"Refash_Num", 3, 45, "zjm_shop_sb_tb_sx"},
-    {"Bom_Num", 3, 45, "zjm_shop_sb_tb_zd"},
-    {"Tip_Num", 3, 45, "zjm_shop_sb_tb_ts"},
+    {PrefKeys::Pass_Num, 1, 15, "zjm_shop_sb_tb_xyg"},
+    {PrefKeys::Refash_Num, 3, 45, "zjm_shop_sb_tb_sx"},
+    {PrefKeys::Bom_Num, 3, 45, "zjm_shop_sb_tb_zd"},
+    {PrefKeys::Tip_Num, 3, 45, "zjm_shop_sb_tb_ts"},
 }};
 
 class ShopWnd : public BaseWnd {

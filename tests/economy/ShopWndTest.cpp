@@ -65,6 +65,20 @@ TEST_F(ShopWndTest, OpenAnimationShowsPanelThenContentThenUnblocks) {
   EXPECT_EQ(title->TextKey(), "商店！");
 }
 
+TEST_F(ShopWndTest, AShopReopenedMidAnimationRunsOnlyItsOwnSequence) {
+  MsgBus::PostNil(MsgId::OpenShop);
+  w.Seconds(0.1);
+  w.coins->Shop()->Close();
+  w.Seconds(0.3);
+  ASSERT_FALSE(w.coins->Shop()->IsCreated());
+  MsgBus::PostNil(MsgId::OpenShop);
+  ui::GObject* panel = w.coins->Shop()->GetView()->GetChild("_MainPanel");
+  w.Seconds(0.4);  // the first opening's 0.6 s have passed, this one's have not
+  EXPECT_FALSE(panel->Visible());
+  w.Seconds(0.3);
+  EXPECT_TRUE(panel->Visible());
+}
+
 TEST_F(ShopWndTest, CoinPacksGrantTheirTitlesAfterTheFlight) {
   ShopWnd& shop = OpenShop();
   const int expected[] = {500, 1200, 2500, 6000, 15000};
