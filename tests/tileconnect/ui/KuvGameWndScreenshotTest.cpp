@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "tests/tileconnect/ui/BoardTestSupport.h"
+#include "ui/GComponent.h"
+
+namespace pl {
+namespace {
+
+using test::BoardWorld;
+
+struct Rect {
+  float x0, y0, x1, y1;
+};
+
+Rect RootRect(const ui::GObject& o, float w, float h) {
+  const ui::Vec2 a = o.LocalToRoot({0, 0});
+  const ui::Vec2 b = o.LocalToRoot({w, h});
+  return {a.x, a.y, b.x, b.y};
+}
+
+// The three board sizes: every tile inside the board well, clear of the star bar above and
+// the prop bar below, and a picture for each; the PNGs are for the eye.
+TEST(KuvGameWndScreenshotTest, BoardsOfEverySize) {
+  struct Case {
+    int level;
+    const char* file;
+  };
+  for (const Case c : {Case{1, "kuv_board_5x8.png"}, Case{4, "kuv_board_6x10.png"}, Case{21, "kuv_board_7x12.png"}}) {
+    SCOPED_TRACE(c.file);
+    BoardWorld w;
+    w.Start(c.level);
+    ui::GComponent* view = w.wnd.GetView();
+    ASSERT_NE(view, nullptr);
+    const ui::GObject* well = view->GetChild("_Well");
+    const ui::GObject* starBar = view->GetChild("_LvBox");
+    const ui::GObject* prop = view->GetChild("tipbtn");
+    const Rect board = RootRect(*well, well->Width(), well->Height());
+    const float starBottom = RootRect(*starBar, starBar->Width(), starBar->Height()).y1;
+    const float propTop = RootRect(*prop, 0, 0).y0;
+    const float tw = static_cast<float>(w.wnd.Geometry().tileWidth);
+    ASSERT_FALSE(w.wnd.TileButtons().empty());
+    for (const ui::GButton* b : w.wnd.TileButtons()) {
+      const Rect r = RootRect(*b, tw, tw);
+      EXPECT_GE(r.x0, board.x0);
+      EXPECT_LE(r.x1, board.x1);
+      EXPECT_GE(r.y0, std::max(board.y0, starBottom));
+      EXPECT_LE(r.y1, std::min(board.y1, propTop));
+      EXPECT_FALSE(b->Icon().empty());
+    }
+    const std::string out = std::string(PAIRLINK_BIN_DIR) + "/" + c.file;
+    ASSERT_TRUE(w.stage->SaveScreenshot(out));
+  }
+}
+
+}  // namespace
+}  // namespace pl

@@ -1,0 +1,205 @@
+#include "tileconnect/ui/KuvGameWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/tileconnect/ui/BoardTestSupport.h"
+#include "tileconnect/ui/CountdownBar.h"
+#include "ui/GComponent.h"
+#include "ui/Transition.h"
+
+namespace pl {
+namespace {
+
+using test::BoardWorld;
+
+// A pair of equal pictures that the link rule refuses but an unrestricted route joins.
+std::pair<LLLBox*, LLLBox*> RefusedPair(KuvPlayCtrl& ctrl) {
+  const auto tiles = ctrl.Tiles();
+  for (std::size_t i = 0; i < tiles.size(); ++i)
+    for (std::size_t j = i + 1; j < tiles.size(); ++j) {
+      if (tiles[i]->_ImgIndex != tiles[j]->_ImgIndex) continue;
+      CellPath path;
+      if (ctrl.Match(*tiles[i], *tiles[j], path, false, false)) continue;
+      if (ctrl.Match(*tiles[i], *tiles[j], path, true, false) && path.size() > 1) return {tiles[i], tiles[j]};
+    }
+  return {nullptr, nullptr};
+}
+
+TEST(KuvGameWndTest, BoardShowsOneButtonPerTileAtItsCell) {
+  BoardWorld w;
+  w.Start(4);  // 6 x 10
+  ASSERT_EQ(w.wnd.TileButtons().size(), w.ctrl.Tiles().size());
+  const BoardGeometry& g = w.wnd.Geometry();
+  EXPECT_EQ(g.tileWidth, 92);
+  EXPECT_EQ(g.Pitch(), 96);
+  for (const LLLBox* t : w.ctrl.Tiles()) {
+    ui::GButton* b = w.wnd.ButtonAt(t->X, t->Y);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FLOAT_EQ(b->X(), static_cast<float>((t->X - 1) * 96 + 7));
+    EXPECT_FLOAT_EQ(b->Y(), static_cast<float>((t->Y - 1) * 96 + 7));
+    EXPECT_EQ(b->Icon(), "ui://Game/" + t->_ImgName());
+    EXPECT_FLOAT_EQ(b->ScaleX(), 1);
+  }
+}
+
+TEST(KuvGameWndTest, TappingALinkablePairRemovesItAndDrawsTheLine) {
+  BoardWorld w;
+  w.Start(7);
+  CellPath path;
+  MoveTest::Result r;
+  ASSERT_TRUE(w.ctrl.AnyMove(path, &r));
+  LLLBox* a = w.ctrl.Tiles()[static_cast<std::size_t>(r.first)];
+  LLLBox* b = w.ctrl.Tiles()[static_cast<std::size_t>(r.second)];
+  const int ax = a->X, ay = a->Y, bx = b->X, by = b->Y;
+  const int live = w.ctrl.LiveCount();
+
+  w.TapTile(*a);
+  ASSERT_NE(w.wnd.Selected(), nullptr);
+  EXPECT_TRUE(w.wnd.Selected()->Selected());
+  EXPECT_EQ(w.ctrl.State(), PlayState::Start);
+  w.TapTile(*a);  // the selected tile stays selected
+  EXPECT_TRUE(w.wnd.Selected() && w.wnd.Selected()->Selected());
+
+  w.TapTile(*b);
+  EXPECT_EQ(w.ctrl.LiveCount(), live - 2);
+  EXPECT_EQ(w.wnd.ButtonAt(ax, ay), nullptr);
+  EXPECT_EQ(w.wnd.ButtonAt(bx, by), nullptr);
+  EXPECT_EQ(w.wnd.Selected(), nullptr);
+  // One piece per straight run of the path, inside the board.
+  int runs = 0;
+  for (std::size_t k = 1; k < path.size(); ++k)
+    if (k == 1 || (path[k].X == path[k - 1].X) != (path[k - 1].X == path[k - 2].X)) ++runs;
+  EXPECT_EQ(w.wnd.Lines().PiecesInUse(), runs);
+  for (const auto* piece : w.wnd.Lines().Horizontal()) EXPECT_GT(piece->Width(), 0);
+  for (const auto* piece : w.wnd.Lines().Vertical()) EXPECT_GT(piece->Height(), 0);
+  EXPECT_EQ(w.wnd.SparksInFlight(), static_cast<int>(path.size()));
+
+  w.Seconds(0.9);  // the line and its sparks are handed on after 0.7 s
+  EXPECT_EQ(w.wnd.Lines().PiecesInUse(), 0);
+  EXPECT_EQ(w.wnd.SparksInFlight(), 0);
+  w.Seconds(1.5);
+  EXPECT_EQ(w.wnd.TileButtons().size(), w.ctrl.Tiles().size());
+}
+
+TEST(KuvGameWndTest, DifferentPicturesMoveTheSelection) {
+  BoardWorld w;
+  w.Start(6);
+  const auto& tiles = w.ctrl.Tiles();
+  auto other = std::find_if(tiles.begin(), tiles.end(), [&](LLLBox* t) { return t->_ImgIndex != tiles[0]->_ImgIndex; });
+  ASSERT_NE(other, tiles.end());
+  LLLBox* first = tiles[0];
+  LLLBox* second = *other;
+  w.TapTile(*first);
+  w.TapTile(*second);
+  EXPECT_EQ(w.wnd.Selected(), w.wnd.ButtonAt(second->X, second->Y));
+  EXPECT_FALSE(w.wnd.ButtonAt(first->X, first->Y)->Selected());
+  EXPECT_EQ(w.ctrl.LiveCount(), static_cast<int>(tiles.size()));
+}
+
+TEST(KuvGameWndTest, RefusedPairShowsTurnMarkersOnlyOnEarlyLevels) {
+  struct Case {
+    int level;
+    bool demonstration;
+  };
+  for (const Case c : {Case{2, true}, Case{6, false}}) {
+    SCOPED_TRACE(c.level);
+    BoardWorld w;
+    std::pair<LLLBox*, LLLBox*> pair;
+    for (int tries = 0; tries < 20 && !pair.first; ++tries) {
+      w.Start(c.level);
+      pair = RefusedPair(w.ctrl);
+    }
+    ASSERT_NE(pair.first, nullptr);
+    const int live = w.ctrl.LiveCount();
+    w.TapTile(*pair.first);
+    w.TapTile(*pair.second);
+    w.Seconds(0.6);  // the demonstration grows 0.05 s a step
+    EXPECT_EQ(w.ctrl.LiveCount(), live);
+    EXPECT_EQ(w.wnd.Selected(), w.wnd.ButtonAt(pair.second->X, pair.second->Y));
+    const auto& markers = w.wnd.Lines().Markers();
+    if (!c.demonstration) {
+      EXPECT_TRUE(markers.empty());
+      EXPECT_EQ(w.wnd.Lines().PiecesInUse(), 0);
+      continue;
+    }
+    // A refused route turns three times or more: numbered turns and a cross between them.
+    int turns = 0;
+    int crosses = 0;
+    for (const ui::GObject* m : markers) {
+      if (m->ResourceURL().find("Quan") != std::string::npos) {
+        ++turns;
+        EXPECT_EQ(m->Text(), std::to_string(turns));
+      }
+      if (m->ResourceURL().find("NO") != std::string::npos) ++crosses;
+    }
+    EXPECT_GE(turns, 2);
+    EXPECT_EQ(crosses, turns - 1);
+    EXPECT_GE(w.wnd.Lines().PiecesInUse(), 4);
+    EXPECT_FALSE(ui::GRoot::Instance().Touchable());
+    w.Seconds(0.6);
+    EXPECT_TRUE(w.wnd.Lines().Markers().empty());
+    EXPECT_EQ(w.wnd.Lines().PiecesInUse(), 0);
+    EXPECT_TRUE(ui::GRoot::Instance().Touchable());
+  }
+}
+
+TEST(KuvGameWndTest, TapBetweenTilesSelectsTheNearest) {
+  BoardWorld w;
+  w.Start(6);
+  const LLLBox* t = w.ctrl.Tiles()[0];
+  const BoardGeometry& g = w.wnd.Geometry();
+  // One unit right of the tile, in the gap: closer to this tile than to its neighbour.
+  const ui::Vec2 cell = g.CellPos(t->X, t->Y);
+  const ui::Vec2 gap = w.wnd.Boxs()->LocalToRoot(
+      {cell.x + static_cast<float>(g.tileWidth) + 1, cell.y + static_cast<float>(g.Half())});
+  w.TapAt(gap);
+  ASSERT_NE(w.wnd.Selected(), nullptr);
+  EXPECT_EQ(w.wnd.Selected(), w.wnd.ButtonAt(t->X, t->Y));
+  EXPECT_TRUE(w.wnd.Selected()->Selected());
+}
+
+TEST(KuvGameWndTest, CountdownTextAndColour) {
+  EXPECT_EQ(CountdownBar::Text(125000), "02:05");
+  EXPECT_EQ(CountdownBar::Text(9500), "00:09");
+  EXPECT_EQ(CountdownBar::Text(60000), "01:00");
+}
+
+TEST(KuvGameWndTest, TickShowsTimeAlarmAndIdleHint) {
+  BoardWorld w;
+  w.Start(3);
+  ui::GComponent* view = w.wnd.GetView();
+  ui::GObject* bar = view->GetChild("djsBar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->Visible());
+  w.wnd.Tick(30000);
+  EXPECT_EQ(bar->Text(), "00:30");
+  EXPECT_FALSE(view->GetTransition("djs")->IsPlaying());
+  w.wnd.Tick(29999);
+  EXPECT_TRUE(view->GetTransition("djs")->IsPlaying());
+  EXPECT_TRUE(view->GetChild("faguang")->Visible());
+  w.wnd.Tick(45000);
+  EXPECT_FALSE(view->GetTransition("djs")->IsPlaying());
+  EXPECT_FALSE(view->GetChild("faguang")->Visible());
+  // Level 3 hints for free once the player idles 7 s (16 per tick).
+  EXPECT_FALSE(w.wnd.HintShown());
+  for (int i = 0; i < 7000 / 16 + 1; ++i) w.wnd.Tick(45000);
+  EXPECT_TRUE(w.wnd.HintShown());
+  EXPECT_TRUE(view->GetChild("tipLab")->Visible());
+  EXPECT_GT(w.wnd.Lines().PiecesInUse(), 0);
+  w.wnd.ClearHint();
+  EXPECT_EQ(w.wnd.Lines().PiecesInUse(), 0);
+  EXPECT_FALSE(view->GetChild("tipLab")->Visible());
+}
+
+TEST(KuvGameWndTest, CountdownBarHiddenOnTheFirstTwoLevels) {
+  for (int level : {1, 2}) {
+    BoardWorld w;
+    w.Start(level);
+    EXPECT_FALSE(w.wnd.GetView()->GetChild("djsBar")->Visible()) << level;
+  }
+}
+
+}  // namespace
+}  // namespace pl

@@ -1,0 +1,918 @@
+#include "tileconnect/ui/KuvGameWnd.h"
+
+#include <algorithm>
+#include <any>
+#include <cmath>
+
+#include "framework/bus/MsgBus.h"
+#include "framework/core/ScreenInfo.h"
+#include "framework/effects/EffectObject.h"
+#include "framework/ui/UIUtil.h"
+#include "shell/GuideHand.h"
+#include "tileconnect/KuvData.h"
+#include "tileconnect/KuvLevelData.h"
+#include "tileconnect/KuvPlayCtrl.h"
+#include "tileconnect/KuvProps.h"
+#include "tileconnect/LLLBox.h"
+#include "ui/Controller.h"
+#include "ui/Event.h"
+#include "ui/GButton.h"
+#include "ui/GComponent.h"
+#include "ui/GProgressBar.h"
+#include "ui/GRoot.h"
+#include "ui/GTween.h"
+#include "ui/Package.h"
+#include "ui/Transition.h"
+
+namespace pl {
+namespace {
+
+void SetPage(ui::GComponent* comp, const char* controller, int page) {
+  if (ui::Controller* c = comp ? comp->GetController(controller) : nullptr) c->SetSelectedIndex(page);
+}
+
+ui::TweenManager* Tweens() {
+  ui::GRoot* root = ui::GRoot::Current();
+  return root ? &root->Tweens() : nullptr;
+}
+
+std::unique_ptr<ui::GComponent> MakeLayer(const char* name, float w, float h) {
+  auto layer = std::make_unique<ui::GComponent>(ui::ObjectType::Component);
+  layer->SetName(name);
+  layer->SetSize(w, h);
+  layer->SetOpaque(false);
+  return layer;
+}
+
+struct GuideStep {
+  Cell first;
+  Cell second;
+  int text;
+  float delay;
+};
+
+constexpr GuideStep GuideSteps[10] = {
+    {{2, 5}, {4, 5}, 1, 1}, {{1, 6}, {3, 6}, 1, 1}, {{1, 3}, {5, 5}, 1, 1}, {{4, 7}, {5, 6}, 2, 1},
+    {{4, 3}, {4, 6}, 2, 2}, {{2, 3}, {3, 4}, 1, 2}, {{4, 3}, {4, 6}, 1, 1}, {{2, 6}, {4, 4}, 1, 1},
+    {{4, 7}, {5, 6}, 1, 1}, {{1, 4}, {5, 7}, 1, 1},
+};
+
+}  // namespace
+
+KuvGameWnd::KuvGameWnd() = default;
+KuvGameWnd::~KuvGameWnd() = default;
+
+void KuvGameWnd::OnOpen() {
+  BaseWnd::OnOpen();
+  ForgetView();
+  BindChildren();
+  BuildContainers();
+}
+
+void KuvGameWnd::OnShow() {
+  if (ui::GComponent* view = GetView()) SetPage(view, "_Light", KuvData::LightMode());
+  RefreshPropBar();
+}
+
+void KuvGameWnd::OnClose() {
+  BaseWnd::OnClose();
+  ForgetView();
+}
+
+void KuvGameWnd::ForgetView() {
+  life_ = std::make_shared<int>(0);
+  lines_.Forget();
+  countdown_.Forget();
+  buttons_.clear();
+  spare_.clear();
+  sparks_.clear();
+  sparePool_.clear();
+  fuse_.reset();
+  fuseButton_ = selected_ = hintA_ = hintB_ = nullptr;
+  root_ = stars_ = boxs_ = linesLayer_ = lvBox_ = nullptr;
+  bigBg_ = nullptr;
+  title_ = tipDesc_ = tipLab_ = tipRed_ = faguang_ = ufoRoot_ = nullptr;
+  starBar_ = nullptr;
+  handStop_ = nullptr;
+  hintShown_ = false;
+}
+
+void KuvGameWnd::BindChildren() {
+  ui::GComponent* view = GetView();
+  if (!view) return;
+  title_ = view->GetChild("title");
+  tipDesc_ = view->GetChild("TipDesc");
+  tipLab_ = view->GetChild("tipLab");
+  tipRed_ = view->GetChild("_TipRedBtn");
+  faguang_ = view->GetChild("faguang");
+  ufoRoot_ = view->GetChild("ufo_root");
+  bigBg_ = view->GetChild("_BigBg");
+  lvBox_ = view->GetChildAs<ui::GComponent>("_LvBox");
+  if (lvBox_) starBar_ = lvBox_->GetChildAs<ui::GProgressBar>("bar");
+  std::weak_ptr<void> alive = life_;
+  countdown_.Bind(view, [this, alive] {
+    if (alive.expired()) return;
+    MsgBus::PostNil(MsgId::Pause);
+    if (ctrl_) ctrl_->Pause();
+  });
+  for (const PropButtonInfo& info : PropBar) {
+    auto* button = view->GetChildAs<ui::GButton>(info.child);
+    if (!button) continue;
+    if (ui::GObject* tips = button->GetChild("_TipsPanel")) tips->SetText(info.tip);
+  }
+}
+
+// "root" (tiles and lines) and "stars" (markers) are plain layers over "_BigBg"; they are
+// made here because their size follows the board of each level.
+void KuvGameWnd::BuildContainers() {
+  ui::GComponent* view = GetView();
+  if (!view) return;
+  auto root = MakeLayer("root", 0, 0);
+  auto model = std::make_unique<ui::Controller>("Model");
+  model->SetPages({"0", "1", "2"});
+  root->AddController(std::move(model));
+  auto boxs = MakeLayer("boxs", 0, 0);
+  boxs->SetOpaque(true);
+  boxs_ = boxs.get();
+  auto lines = MakeLayer("lines", 0, 0);
+  lines->SetTouchable(false);
+  linesLayer_ = lines.get();
+  root->AddChild(std::move(boxs));
+  root->AddChild(std::move(lines));
+  auto stars = MakeLayer("stars", 0, 0);
+  stars->SetTouchable(false);
+  // Above the board, below the prop bar and notices.
+  const int at = bigBg_ ? view->GetChildIndex(bigBg_) + 1 : view->NumChildren();
+  root_ = static_cast<ui::GComponent*>(view->AddChildAt(std::move(root), at));
+  stars_ = static_cast<ui::GComponent*>(view->AddChildAt(std::move(stars), at + 1));
+  lines_.Attach(linesLayer_, stars_);
+  std::weak_ptr<void> alive = life_;
+  boxs_->OnClick([this, alive](ui::EventContext& ctx) {
+    if (!alive.expired()) OnBoardTap(ctx.position);
+  });
+}
+
+int KuvGameWnd::CurrentLevel() const { return KuvLevelData::CurrentLevel(); }
+
+void KuvGameWnd::Bind(KuvPlayCtrl& ctrl) {
+  ctrl_ = &ctrl;
+  if (!IsCreated()) Open();
+}
+
+LLLBox* KuvGameWnd::TileOf(const ui::GButton& button) const {
+  const std::any& data = const_cast<ui::GButton&>(button).Data();
+  if (const auto* tile = std::any_cast<LLLBox*>(&data)) return *tile;
+  return nullptr;
+}
+
+ui::GButton* KuvGameWnd::ButtonAt(int x, int y) const {
+  for (ui::GButton* b : buttons_)
+    if (const LLLBox* t = TileOf(*b); t && t->X == x && t->Y == y) return b;
+  return nullptr;
+}
+
+ui::GButton* KuvGameWnd::TakeButton() {
+  if (!spare_.empty()) {
+    ui::GButton* b = spare_.back();
+    spare_.pop_back();
+    return b;
+  }
+  ui::GRoot* root = ui::GRoot::Current();
+  if (!root || !boxs_) return nullptr;
+  std::unique_ptr<ui::GObject> made = root->Packages().CreateObject("Game", "LLLBox");
+  auto* button = dynamic_cast<ui::GButton*>(made.get());
+  if (!button) return nullptr;
+  made.release();
+  boxs_->AddChild(std::unique_ptr<ui::GObject>(button));
+  return button;
+}
+
+void KuvGameWnd::PlaceButton(ui::GButton& button, const LLLBox& tile) {
+  const ui::Vec2 p = Geometry().CellPos(tile.X, tile.Y);
+  button.SetXY(p.x, p.y);
+}
+
+void KuvGameWnd::RebuildBoard(const std::vector<LLLBox*>& tiles, int width, int height, bool reshuffle) {
+  if (!boxs_) return;
+  for (auto it = buttons_.rbegin(); it != buttons_.rend(); ++it) {
+    ui::GButton* b = *it;
+    if (LLLBox* t = TileOf(*b); t && !reshuffle && ctrl_) ctrl_->ReleaseTile(t);
+    ParkButton(*b);
+  }
+  buttons_.clear();
+  selected_ = nullptr;
+  countdown_.FlyIn(CurrentLevel());
+  idleHintTimer_ = IdleHintStart;
+  ClearHint();
+  fuse_.reset();
+  fuseButton_ = nullptr;
+  boardWidth_ = width;
+  boardHeight_ = height;
+  sizeMode_ = ctrl_ ? ctrl_->SizeModeValue() : 0;
+  const int mode = std::clamp(sizeMode_, 0, 2);
+  SetPage(GetView(), "Model", mode);
+  SetPage(root_, "Model", mode);
+  SetPage(GetView(), "yindao", GuideActive() ? 1 : 0);
+
+  BoardGeometry g;
+  g.gap = Gap[mode];
+  g.offset = Offset[mode];
+  g.width = width;
+  g.height = height;
+  bool hammer = false;
+  bool ufo = false;
+  std::weak_ptr<void> alive = life_;
+  for (LLLBox* tile : tiles) {
+    ui::GButton* b = TakeButton();
+    if (!b) continue;
+    if (tile->_BomTime > 0) {
+      boxs_->AddChildToFront(b);
+      fuse_.emplace(*tile);
+      fuseButton_ = b;
+      if (auto* fuseBar = b->GetChildAs<ui::GProgressBar>("bar")) {
+        fuseBar->SetMax(100);
+        fuseBar->SetValue(100);
+      }
+      SetPage(b->GetChildAs<ui::GComponent>("bom"), "_Model", 0);
+      MsgBus::PostNil(MsgId::OpenBomTipWnd);
+    } else {
+      boxs_->SendToBack(b);
+    }
+    b->SetData(tile);
+    b->ClearListeners(ui::EventType::Click);
+    b->Setup();
+    b->OnClick([this, alive, b](ui::EventContext& ctx) {
+      if (alive.expired()) return;
+      ctx.StopPropagation();
+      OnTileTap(*b);
+    });
+    b->SetSelected(false);
+    SetPage(b, "size", mode);
+    SetPage(b, "IsCanTouch", 0);
+    b->SetTouchable(true);
+    if (ui::GObject* bg = b->GetChild("bg")) g.tileWidth = static_cast<int>(bg->Width());
+    lines_.SetGeometry(g);
+    PlaceButton(*b, *tile);
+    b->SetIcon("");
+    b->SetIcon("ui://Game/" + tile->_ImgName());
+    b->SetPivot(0.5f, 0.5f);
+    b->SetScale(1, 1);
+    b->SetAlpha(1);
+    b->SetRotation(0);
+    buttons_.push_back(b);
+    SetPage(b, "bomStatus", tile->_BomTime > 0 ? 1 : 0);
+    SetPage(b, "isCuizi", tile->isCuizi ? 1 : 0);
+    SetPage(b, "isUFO", tile->isUFO ? 1 : 0);
+    hammer = hammer || tile->isCuizi;
+    ufo = ufo || tile->isUFO;
+  }
+  lines_.SetGeometry(g);
+  if (hammer) MsgBus::PostNil(MsgId::OpenCuiziTipsWnd);
+  if (ufo) MsgBus::PostNil(MsgId::OpenUFOTipsWnd);
+  const float boardW = static_cast<float>(2 * g.offset + width * g.tileWidth + (width - 1) * g.gap);
+  const float boardH = static_cast<float>(2 * g.offset + height * g.tileWidth + (height - 1) * g.gap);
+  for (ui::GComponent* c : {root_, boxs_, linesLayer_, stars_}) c->SetSize(boardW, boardH);
+  EntryAnimation(reshuffle);
+  if (ctrl_) {
+    ctrl_->Meter().MarkDirty();
+    ctrl_->Meter().Refresh(this);
+  }
+}
+
+void KuvGameWnd::EntryAnimation(bool reshuffle) {
+  ui::TweenManager* tw = Tweens();
+  if (!tw) return;
+  const int kind = reshuffle ? 0 : UIUtil::RandomInt(0, 3);
+  for (ui::GButton* b : buttons_) {
+    tw->Kill(b);
+    const ui::Vec2 home{b->X(), b->Y()};
+    std::weak_ptr<void> life = b->LifeToken();
+    if (kind == 0) {
+      b->SetAlpha(0);
+      b->SetScale(0, 0);
+      const float d = UIUtil::RandomFloat(0.3f, 1.0f);
+      tw->Scale(*b, {1, 1}, d).SetDelay(0.1f).SetTarget(b).SetLife(life);
+      tw->Fade(*b, 1, d).SetDelay(0.1f).SetTarget(b).SetLife(life);
+    } else if (kind == 1) {
+      const float d = UIUtil::RandomFloat(0.2f, 1.2f);
+      const float delay = UIUtil::RandomFloat(0.2f, 0.5f);
+      if (UIUtil::RandomInt(0, 50) < 9) {
+        b->SetRotation(static_cast<float>(UIUtil::RandomInt(-90, 90)));
+        tw->Rotate(*b, 0, d).SetDelay(delay).SetEase(ui::EaseType::BackOut).SetTarget(b).SetLife(life);
+      }
+      b->SetScale(0, 0);
+      tw->Scale(*b, {1, 1}, d).SetDelay(delay).SetEase(ui::EaseType::BackOut).SetTarget(b).SetLife(life);
+    } else {
+      b->SetXY(root_->Width() / 2 - static_cast<float>(Geometry().Half()),
+               root_->Height() / 2 - static_cast<float>(Geometry().Half()));
+      tw->Move(*b, home, 0.6f).SetDelay(0.2f).SetTarget(b).SetLife(life);
+    }
+  }
+  if (!reshuffle) FitBoard();
+}
+
+void KuvGameWnd::FitBoard() {
+  if (!root_ || !stars_) return;
+  float s = 1;
+  if (bigBg_ && root_->Width() > 0 && root_->Height() > 0)
+    s = std::min(bigBg_->Width() / root_->Width(), bigBg_->Height() / root_->Height());
+  if (s <= 1) s = 1;
+  const ui::Vec2 centre = bigBg_ ? ui::Vec2{bigBg_->X() + bigBg_->Width() / 2, bigBg_->Y() + bigBg_->Height() / 2}
+                                 : ui::Vec2{360, 640};
+  for (ui::GComponent* c : {root_, stars_}) {
+    c->SetPivot(0.5f, 0.5f, true);
+    c->SetXY(centre.x, centre.y);
+    c->SetScale(s, s);
+  }
+}
+
+void KuvGameWnd::OnTileTap(ui::GButton& button) {
+  idleHintTimer_ = IdleHintStart;
+  if (!ctrl_) return;
+  ctrl_->SetState(PlayState::Start);
+  if (!selected_ || selected_ == &button) {
+    selected_ = &button;
+    button.SetSelected(true);
+    boxs_->AddChildToFront(&button);
+    return;
+  }
+  boxs_->AddChildToFront(&button);
+  LLLBox* a = TileOf(*selected_);
+  LLLBox* b = TileOf(button);
+  if (!a || !b) return;
+  if (a->_ImgIndex != b->_ImgIndex) {
+    selected_->SetSelected(false);
+    selected_ = &button;
+    button.SetSelected(true);
+    return;
+  }
+  MsgBus::PostNil(MsgId::KUVGuideUpdate);
+  CellPath path;
+  if (ctrl_->Match(*a, *b, path, false, true)) {
+    idleHintTimer_ = IdleHintStart;
+    ClearHint();
+    int horizontal = 0;
+    int vertical = 0;
+    lines_.Link(path, horizontal, vertical, false, 0, true, 0.5f);
+    DrawSparks(path);
+    ui::GButton* first = selected_;
+    selected_ = nullptr;
+    AfterPair(horizontal, vertical);
+    RemoveButton(*first, true);
+    RemoveButton(button, true);
+    MsgBus::PlayClipSound("KUV_消除方块", 1);
+    return;
+  }
+  if (CurrentLevel() <= RedTipMaxLevel) {
+    if (tipRed_) tipRed_->SetText("不允许连接超过三条线的方块!");
+    if (ui::Transition* t = GetView()->GetTransition("_ShowRedTip")) t->Play();
+    CellPath route;
+    if (ctrl_->Match(*a, *b, route, true, false) && route.size() > 1) ShowDemonstration(route);
+  }
+  MsgBus::PlayClipSound("KUV_连错线", 1);
+  if (ui::TweenManager* tw = Tweens()) tw->Shake(*GetView(), 3, 0.5f).SetEase(ui::EaseType::BackInOut);
+  selected_->SetSelected(false);
+  selected_ = &button;
+  button.SetSelected(true);
+}
+
+void KuvGameWnd::ShowDemonstration(const CellPath& path) {
+  int horizontal = 0;
+  int vertical = 0;
+  const float step = GuideActive() ? 0.1f : 0.05f;
+  lines_.Link(path, horizontal, vertical, true, 2, false, step);
+  ui::GRoot* root = ui::GRoot::Current();
+  if (!root) return;
+  root->SetTouchable(false);
+  std::weak_ptr<void> alive = life_;
+  root->Tweens().DelayedCall(1).SetLife(alive).OnComplete([this](ui::GTweener&) {
+    if (ui::GRoot* r = ui::GRoot::Current()) r->SetTouchable(true);
+    lines_.ReleaseAll();
+    lines_.ClearMarkers();
+  });
+}
+
+void KuvGameWnd::OnBoardTap(ui::Vec2 rootPoint) {
+  if (!boxs_) return;
+  const ui::Vec2 local = boxs_->RootToLocal(rootPoint);
+  ui::GButton* best = nullptr;
+  float bestDist = 0;
+  const float half = static_cast<float>(Geometry().Half());
+  for (ui::GButton* b : buttons_) {
+    if (b == selected_ || !b->Touchable()) continue;
+    const float dx = b->X() + half - local.x;
+    const float dy = b->Y() + half - local.y;
+    const float d = std::sqrt(dx * dx + dy * dy);
+    if (!best || d < bestDist) {
+      best = b;
+      bestDist = d;
+    }
+  }
+  if (!best) return;
+  OnTileTap(*best);
+  if (std::find(buttons_.begin(), buttons_.end(), best) != buttons_.end() && best == selected_)
+    best->SetSelected(true);
+}
+
+ui::Vec2 KuvGameWnd::TileCentreRoot(const ui::GButton& button) const {
+  const float half = static_cast<float>(Geometry().Half());
+  return button.LocalToRoot({half, half});
+}
+
+void KuvGameWnd::PlayEffect(const char* path, ui::Vec2 rootPos, float scale, float life) {
+  ui::GRoot* root = ui::GRoot::Current();
+  if (!root) return;
+  std::unique_ptr<EffectObject> fx = EffectObject::Load(path);
+  if (!fx) return;
+  EffectObject* placed = static_cast<EffectObject*>(root->AddChild(std::move(fx)));
+  placed->SetXY(rootPos.x, rootPos.y);
+  placed->SetScale(scale, scale);
+  placed->SetTouchable(false);
+  UIUtil::SetLayer(*placed, ScreenInfo::FlyLayer);
+  placed->SetActive(true);
+  std::weak_ptr<void> token = placed->LifeToken();
+  root->Tweens().DelayedCall(life).SetLife(token).OnComplete([placed](ui::GTweener&) { placed->Dispose(); });
+}
+
+void KuvGameWnd::RemoveButton(ui::GButton& button, bool matched) {
+  ui::TweenManager* tw = Tweens();
+  if (tw) tw->Kill(&button);
+  if (&button == hintA_ || &button == hintB_) StopPulse(&button);
+  button.SetSelected(false);
+  if (selected_ == &button) selected_ = nullptr;
+  buttons_.erase(std::remove(buttons_.begin(), buttons_.end(), &button), buttons_.end());
+  button.SetRotation(0);
+  button.SetAlpha(1);
+  button.ClearListeners(ui::EventType::Click);
+  button.Setup();
+  if (GuideActive()) {
+    SetPage(&button, "IsCanTouch", 0);
+    button.SetTouchable(true);
+  }
+  const ui::Vec2 centre = TileCentreRoot(button);
+  if (matched) PlayEffect("Effect/BoxBom", centre, 60, 1.5f);
+  LLLBox* tile = TileOf(button);
+  const bool hammer = tile && tile->isCuizi;
+  const bool ufo = tile && tile->isUFO;
+  if (tile && ctrl_) ctrl_->ReleaseTile(tile);
+  button.SetData(std::any());
+  if (tw) {
+    ui::GButton* b = &button;
+    std::weak_ptr<void> alive = life_;
+    tw->Scale(button, {0, 0}, 0.3f)
+        .SetEase(ui::EaseType::BackIn)
+        .SetTarget(b)
+        .SetLife(b->LifeToken())
+        .OnComplete([this, b, alive](ui::GTweener&) {
+          if (alive.expired()) return;
+          ParkButton(*b);
+          spare_.push_back(b);
+        });
+  } else {
+    ParkButton(button);
+    spare_.push_back(&button);
+  }
+  if (hammer && ctrl_) ctrl_->RemovePicture(true, Vec2{centre.x, centre.y});
+  if (ufo && ctrl_) {
+    // The saucer's flight to "ufo_root" takes about a second before it sweeps.
+    MsgBus::PlayClipSound("KUV_飞碟", 1);
+    if (tw) {
+      std::weak_ptr<void> alive = life_;
+      tw->DelayedCall(1.2f).SetLife(alive).OnComplete([this](ui::GTweener&) {
+        if (ctrl_) ctrl_->UfoSweep();
+      });
+    }
+  }
+}
+
+void KuvGameWnd::ParkButton(ui::GButton& button) {
+  if (ui::TweenManager* tw = Tweens()) tw->Kill(&button);
+  button.SetXY(ParkPos, ParkPos);
+  button.SetScale(1, 1);
+  button.SetSelected(false);
+}
+
+void KuvGameWnd::DrawSparks(const CellPath& path) {
+  ui::GRoot* root = ui::GRoot::Current();
+  if (!root || path.empty() || !stars_) return;
+  std::vector<ui::Vec2> points = lines_.StepPositions();
+  const Cell last = path.back();
+  const ui::Vec2 lastPos = Geometry().CellPos(last.X, last.Y);
+  const float half = static_cast<float>(Geometry().Half());
+  points.push_back({lastPos.x + half, lastPos.y + half});
+  for (const ui::Vec2& p : points) {
+    Spark spark;
+    while (!sparePool_.empty() && !spark.obj) {
+      Spark s = sparePool_.back();
+      sparePool_.pop_back();
+      if (!s.life.expired()) spark = s;
+    }
+    if (!spark.obj) {
+      std::unique_ptr<EffectObject> fx = EffectObject::Load("Effect/star_spark");
+      if (!fx) return;
+      EffectObject* placed = static_cast<EffectObject*>(root->AddChild(std::move(fx)));
+      placed->SetTouchable(false);
+      UIUtil::SetLayer(*placed, ScreenInfo::FlyLayer);
+      spark = {placed, placed->LifeToken()};
+    }
+    const ui::Vec2 at = stars_->LocalToRoot(p);
+    spark.obj->SetXY(at.x, at.y);
+    spark.obj->SetScale(30, 30);
+    spark.obj->SetRotation(0);
+    if (auto* fx = dynamic_cast<EffectObject*>(spark.obj)) fx->SetActive(true);
+    sparks_.push_back(spark);
+  }
+}
+
+ui::Vec2 KuvGameWnd::TargetStarRoot() const {
+  const int target = ctrl_ ? ctrl_->Meter().TargetStar() : 1;
+  const std::string name = "star" + std::to_string(target);
+  ui::GObject* star = lvBox_ ? lvBox_->GetChild(name) : nullptr;
+  if (!star) return {360, 100};
+  return star->Parent()->LocalToRoot({star->X(), star->Y()});
+}
+
+void KuvGameWnd::AfterPair(int horizontal, int vertical) {
+  ui::TweenManager* tw = Tweens();
+  std::weak_ptr<void> alive = life_;
+  if (tw)
+    tw->DelayedCall(0.7f).SetLife(alive).OnComplete(
+        [this, horizontal, vertical](ui::GTweener&) { EffectLine(horizontal, vertical); });
+  if (ctrl_) ctrl_->AfterRemoval();
+}
+
+void KuvGameWnd::EffectLine(int horizontal, int vertical) {
+  const ui::Vec2 target = TargetStarRoot();
+  const float span = std::max(1.0f, static_cast<float>(ScreenInfo::Width() - 150));
+  for (std::size_t i = 0; i < sparks_.size(); ++i) {
+    Spark s = sparks_[i];
+    if (s.life.expired()) continue;
+    const ui::Vec2 from{s.obj->X(), s.obj->Y()};
+    const float dist = std::sqrt((target.x - from.x) * (target.x - from.x) + (target.y - from.y) * (target.y - from.y));
+    const float duration = std::clamp(dist / span * 0.75f, 0.2f, 1.0f);
+    ui::TweenManager* tw = Tweens();
+    if (!tw) break;
+    const float angle = std::atan2(target.y - from.y, target.x - from.x) * 57.29578f;
+    tw->Rotate(*s.obj, angle, 0.2f).SetTarget(s.obj).SetLife(s.life);
+    std::weak_ptr<void> alive = life_;
+    tw->Move(*s.obj, target, duration)
+        .SetEase(ui::EaseType::BackIn)
+        .SetTarget(s.obj)
+        .SetLife(s.life)
+        .OnComplete([this, s, alive](ui::GTweener&) {
+          if (alive.expired()) return;
+          if (auto* fx = dynamic_cast<EffectObject*>(s.obj)) fx->SetActive(false);
+          s.obj->SetXY(ParkPos, ParkPos);
+          sparePool_.push_back(s);
+          if (ctrl_) {
+            ctrl_->Meter().MarkDirty();
+            ctrl_->Meter().Refresh(this);
+          }
+          MsgBus::PlayClipSound("KUV_星星收获", 1);
+        });
+  }
+  sparks_.clear();
+  lines_.Release(horizontal, vertical);
+}
+
+void KuvGameWnd::ShiftDone(bool moved) {
+  ui::TweenManager* tw = Tweens();
+  if (!tw) return;
+  std::weak_ptr<void> alive = life_;
+  tw->DelayedCall(moved ? 0.7f : 0.5f).SetLife(alive).OnComplete([this](ui::GTweener&) { ReshuffleCheck(); });
+  if (!moved) return;
+  for (auto it = buttons_.rbegin(); it != buttons_.rend(); ++it) {
+    ui::GButton* b = *it;
+    const LLLBox* t = TileOf(*b);
+    if (!t) continue;
+    tw->Kill(b);
+    tw->Move(*b, Geometry().CellPos(t->X, t->Y), 0.18f).SetDelay(0.5f).SetTarget(b).SetLife(b->LifeToken());
+  }
+}
+
+void KuvGameWnd::ReshuffleCheck() {
+  if (!ctrl_ || ctrl_->LiveCount() == 0) return;
+  CellPath path;
+  if (ctrl_->AnyMove(path)) return;
+  if (selected_) selected_->SetSelected(false);
+  selected_ = nullptr;
+  ctrl_->RandomPos(false, true);
+}
+
+void KuvGameWnd::Pulse(ui::GButton* button) {
+  ui::TweenManager* tw = Tweens();
+  if (!button || !tw) return;
+  tw->Kill(button);
+  button->SetScale(1, 1);
+  tw->Scale(*button, {0.6f, 0.6f}, 0.25f).SetRepeat(-1, true).SetTarget(button).SetLife(button->LifeToken());
+}
+
+void KuvGameWnd::StopPulse(ui::GButton* button) {
+  ui::TweenManager* tw = Tweens();
+  if (!button || !tw) return;
+  tw->Kill(button);
+  button->SetScale(1, 1);
+}
+
+void KuvGameWnd::ShowHint(bool fromProp, bool free) {
+  if (hintShown_ || !ctrl_) return;
+  const bool allowed = CurrentLevel() <= FreeHintMaxLevel || KuvData::Use(PropKind::Tip, free);
+  CellPath path;
+  MoveTest::Result result;
+  if (allowed) {
+    if (!ctrl_->AnyMove(path, &result)) return;
+    const auto& tiles = ctrl_->Tiles();
+    const LLLBox* a = tiles[static_cast<std::size_t>(result.first)];
+    const LLLBox* b = tiles[static_cast<std::size_t>(result.second)];
+    int horizontal = 0;
+    int vertical = 0;
+    lines_.Link(path, horizontal, vertical, true, 0, true, 0.5f);
+    hintA_ = ButtonAt(a->X, a->Y);
+    hintB_ = ButtonAt(b->X, b->Y);
+    Pulse(hintA_);
+    Pulse(hintB_);
+    if (hintA_ && hintB_) {
+      const ui::Vec2 pa = TileCentreRoot(*hintA_);
+      const ui::Vec2 pb = TileCentreRoot(*hintB_);
+      GuideHand::StopGuide();
+      GuideHand::ShowMove(pa.x, pa.y, pb.x, pb.y, 1.8f, 1, true, 2);
+      if (ui::TweenManager* tw = Tweens()) {
+        if (handStop_) handStop_->Kill();
+        std::weak_ptr<void> alive = life_;
+        handStop_ = &tw->DelayedCall(3).SetLife(alive).OnComplete([this](ui::GTweener&) {
+          handStop_ = nullptr;
+          GuideHand::StopGuide();
+        });
+      }
+    }
+    MsgBus::PlayClipSound("KUV_提示", 1);
+    hintShown_ = true;
+    MsgBus::UmengLog("USE", "提示道具");
+    return;
+  }
+  if (fromProp) MsgBus::PostInt(MsgId::OpenBuyToolsWnd, 3);
+}
+
+void KuvGameWnd::ClearHint() {
+  StopPulse(hintA_);
+  StopPulse(hintB_);
+  hintA_ = hintB_ = nullptr;
+  lines_.ReleaseModel(LineModel::Hint);
+  hintShown_ = false;
+  if (tipLab_) tipLab_->SetVisible(false);
+}
+
+void KuvGameWnd::FlashHintButton() {
+  ui::GComponent* view = GetView();
+  if (!view) return;
+  for (const PropButtonInfo& info : PropBar) {
+    if (info.flash.empty()) continue;
+    auto* button = view->GetChildAs<ui::GComponent>(info.child);
+    if (ui::Transition* t = button ? button->GetTransition(info.flash) : nullptr) t->PlayIfIdle();
+  }
+}
+
+void KuvGameWnd::RefreshPropBar() {
+  ui::GComponent* view = GetView();
+  if (!view) return;
+  const int level = CurrentLevel();
+  for (const PropButtonInfo& info : PropBar) {
+    auto* button = view->GetChildAs<ui::GButton>(info.child);
+    if (!button) continue;
+    button->SetEnabled(true);
+    const int stock = KuvData::Stock(info.kind);
+    const PropHave have = PropHaveState(level, info.unlockLevel, stock);
+    SetPage(button, "have", static_cast<int>(have));
+    if (have == PropHave::Free) {
+      if (auto* tips = button->GetChildAs<ui::GComponent>("_TipsPanel")) {
+        tips->SetText(info.tip);
+        if (ui::GObject* desc = tips->GetChild("descLab")) desc->SetText("免费使用");
+      }
+    } else if (have == PropHave::Empty) {
+      button->SetText(std::to_string(info.unitPrice));
+    } else if (have == PropHave::InStock) {
+      if (ui::GObject* label = button->GetChild("_IconLabel")) label->SetText(std::to_string(stock));
+    }
+    if (ui::Transition* show = button->GetTransition("show")) {
+      if (have == PropHave::Free)
+        show->PlayIfIdle();
+      else
+        show->Stop();
+    }
+  }
+}
+
+bool KuvGameWnd::Tick(int remainingMs) {
+  if (std::abs(remainingMs - lastShown_) >= 1000) {
+    countdown_.Show(remainingMs);
+    lastShown_ = remainingMs;
+    if (ctrl_) ctrl_->Save();
+  }
+  idleHintTimer_ -= IdleHintStep;
+  if (idleHintTimer_ < 0) {
+    if (CurrentLevel() <= FreeHintMaxLevel) {
+      if (tipLab_) {
+        tipLab_->SetText("连接一样的图案!");
+        tipLab_->SetVisible(true);
+      }
+      ShowHint(false, true);
+    }
+    FlashHintButton();
+    idleHintTimer_ = IdleHintStart;
+  }
+  UpdateAlarm(remainingMs);
+  if (!fuse_) return false;
+  const BombFuse::Step step = fuse_->Advance(static_cast<int>(frameMs_));
+  if (step == BombFuse::Step::Finished) {
+    DropBombFuse();
+    return false;
+  }
+  if (step == BombFuse::Step::Exploded) return true;
+  if (fuseButton_) {
+    SetPage(fuseButton_->GetChildAs<ui::GComponent>("bom"), "_Model", fuse_->Warning() ? 1 : 0);
+    if (auto* bar = fuseButton_->GetChildAs<ui::GProgressBar>("bar")) {
+      bar->SetMax(static_cast<float>(fuse_->BarMax()));
+      bar->SetValue(static_cast<float>(fuse_->BarValue()));
+    }
+  }
+  return false;
+}
+
+void KuvGameWnd::UpdateAlarm(int remainingMs) {
+  ui::GComponent* view = GetView();
+  ui::Transition* djs = view ? view->GetTransition("djs") : nullptr;
+  if (!djs) return;
+  if (remainingMs > 0 && remainingMs <= AlarmBelowMs) {
+    if (!djs->IsPlaying()) {
+      if (faguang_) faguang_->SetVisible(true);
+      djs->Play();
+      MsgBus::PlayClipSound("倒计时报警", 3);
+    }
+  } else if (djs->IsPlaying()) {
+    djs->Stop();
+    if (faguang_) faguang_->SetVisible(false);
+  }
+}
+
+void KuvGameWnd::DropBombFuse() {
+  if (fuseButton_) {
+    SetPage(fuseButton_, "bomStatus", 0);
+    SetPage(fuseButton_->GetChildAs<ui::GComponent>("bom"), "_Model", 0);
+  }
+  fuse_.reset();
+  fuseButton_ = nullptr;
+}
+
+bool KuvGameWnd::OnUpdate(float elapsedMs) {
+  frameMs_ = elapsedMs;
+  return BaseWnd::OnUpdate(elapsedMs);
+}
+
+void KuvGameWnd::TickUfo(int) {}
+void KuvGameWnd::TickOnlineButton(int) {}
+
+void KuvGameWnd::ShowTitle(const std::string& title) {
+  if (title_) title_->SetText(title);
+}
+
+void KuvGameWnd::TimeBonus(int remainingMs, int bonusStars) {
+  if (ui::Transition* t = GetView() ? GetView()->GetTransition("LevelUp") : nullptr) t->Play();
+  if (bonusStars < 1) return;
+  const int n = std::min(bonusStars, 8);
+  const ui::Vec2 from = countdown_.IconRootPos();
+  const ui::Vec2 to = TargetStarRoot();
+  MsgBus::PlayLoopBeizer(Vec2{from.x, from.y}, Vec2{to.x, to.y}, nullptr, nullptr, static_cast<float>(n),
+                         "ui://Game/xian_dian1", 8, -150);
+  ui::TweenManager* tw = Tweens();
+  if (!tw) return;
+  std::weak_ptr<void> alive = life_;
+  const int drop = remainingMs / n;
+  for (int i = 0; i < n; ++i) {
+    const int shown = remainingMs - drop * (i + 1);
+    tw->DelayedCall(0.15f * static_cast<float>(i)).SetLife(alive).OnComplete([this, shown](ui::GTweener&) {
+      countdown_.Show(std::max(0, shown));
+    });
+  }
+}
+
+void KuvGameWnd::Burst(ui::GButton& button) {
+  if (ctrl_) ctrl_->BomStar();
+  PlayEffect("Effect/Bom", TileCentreRoot(button), 80, 1.5f);
+  RemoveButton(button, false);
+}
+
+void KuvGameWnd::OnUFO(const std::vector<LLLBox*>& tiles) {
+  ui::TweenManager* tw = Tweens();
+  const ui::Vec2 target = ufoRoot_ && boxs_ ? boxs_->RootToLocal(ufoRoot_->LocalToRoot({0, 0})) : ui::Vec2{};
+  std::weak_ptr<void> alive = life_;
+  for (LLLBox* t : tiles) {
+    ui::GButton* b = ButtonAt(t->X, t->Y);
+    if (!b) continue;
+    boxs_->AddChildToFront(b);
+    if (!tw) {
+      Burst(*b);
+      continue;
+    }
+    tw->Kill(b);
+    tw->Move(*b, target, 1).SetTarget(b).SetLife(b->LifeToken()).OnComplete([this, b, alive](ui::GTweener&) {
+      if (!alive.expired()) Burst(*b);
+    });
+  }
+}
+
+void KuvGameWnd::Boms(const std::vector<LLLBox*>& tiles) {
+  ui::TweenManager* tw = Tweens();
+  std::weak_ptr<void> alive = life_;
+  for (LLLBox* t : tiles) {
+    ui::GButton* b = ButtonAt(t->X, t->Y);
+    if (!b) continue;
+    if (!tw) {
+      Burst(*b);
+      continue;
+    }
+    tw->DelayedCall(1).SetLife(alive).OnComplete([this, b](ui::GTweener&) { Burst(*b); });
+  }
+}
+
+void KuvGameWnd::OnCuizi(const std::vector<LLLBox*>& tiles, Vec2) {
+  ui::TweenManager* tw = Tweens();
+  std::weak_ptr<void> alive = life_;
+  for (LLLBox* t : tiles) {
+    ui::GButton* b = ButtonAt(t->X, t->Y);
+    if (!b) continue;
+    if (!tw) {
+      Burst(*b);
+      continue;
+    }
+    tw->DelayedCall(1.05f).SetLife(alive).OnComplete([this, b](ui::GTweener&) {
+      MsgBus::PlayClipSound("KUV_锤子", 1);
+      Burst(*b);
+    });
+  }
+}
+
+void KuvGameWnd::SetTouchable(bool touchable) {
+  if (ui::GRoot* root = ui::GRoot::Current()) root->SetTouchable(touchable);
+}
+
+void KuvGameWnd::PlayFirework() {
+  ui::GComponent* view = GetView();
+  if (!view) return;
+  PlayEffect("Effect/firework", {view->X(), 100 - view->Y() + ScreenInfo::CenterPos().y}, 100, 5);
+}
+
+void KuvGameWnd::ShowStars(int litStars, int barMax, int value) {
+  if (lvBox_) {
+    for (int i = 1; i <= 3; ++i) {
+      auto* star = lvBox_->GetChildAs<ui::GButton>("star" + std::to_string(i));
+      if (star) star->SetGrayed(litStars < i);
+    }
+  }
+  if (!starBar_) return;
+  if (ui::TweenManager* tw = Tweens()) tw->Kill(starBar_);
+  starBar_->SetMax(static_cast<float>(std::max(1, barMax)));
+  if (ui::TweenManager* tw = Tweens()) {
+    ui::GProgressBar* bar = starBar_;
+    tw->To(bar->Value(), static_cast<float>(value), 0.5f)
+        .SetTarget(bar)
+        .SetLife(bar->LifeToken())
+        .OnUpdate([bar](ui::GTweener& t) { bar->SetValue(t.Value()); });
+  } else {
+    starBar_->SetValue(static_cast<float>(value));
+  }
+  if (!ctrl_ || !lvBox_) return;
+  // Markers at their thresholds along the bar.
+  const StarMeter& m = ctrl_->Meter();
+  const int thresholds[3] = {m.OneStar(), m.TwoStar(), m.ThreeStar()};
+  for (int i = 0; i < 3; ++i)
+    if (ui::GObject* star = lvBox_->GetChild("star" + std::to_string(i + 1)))
+      star->SetX(starBar_->X() + static_cast<float>(m.MarkerX(starBar_->Width(), thresholds[i])));
+}
+
+void KuvGameWnd::OnGuide(int step) {
+  if (step < 1 || step > 10 || !GuideActive()) return;
+  guideStep_ = step;
+  const GuideStep& s = GuideSteps[step - 1];
+  if (tipDesc_) tipDesc_->SetText(s.text == 1 ? "点击匹配相同的图块" : "超过3个转折不能被连接");
+  for (ui::GButton* b : buttons_) {
+    const LLLBox* t = TileOf(*b);
+    const bool open = t && ((t->X == s.first.X && t->Y == s.first.Y) || (t->X == s.second.X && t->Y == s.second.Y));
+    SetPage(b, "IsCanTouch", open ? 0 : 1);
+    b->SetTouchable(open);
+  }
+  ui::TweenManager* tw = Tweens();
+  if (!tw) return;
+  std::weak_ptr<void> alive = life_;
+  tw->DelayedCall(s.delay).SetLife(alive).OnComplete([this, step](ui::GTweener&) {
+    if (guideStep_ != step || !GuideActive()) return;
+    const GuideStep& g = GuideSteps[step - 1];
+    ui::GButton* a = ButtonAt(g.first.X, g.first.Y);
+    ui::GButton* b = ButtonAt(g.second.X, g.second.Y);
+    if (!a || !b) return;
+    const ui::Vec2 pa = TileCentreRoot(*a);
+    const ui::Vec2 pb = TileCentreRoot(*b);
+    GuideHand::ShowMove(pa.x, pa.y, pb.x, pb.y, 1, 999999, true, 2);
+  });
+}
+
+}  // namespace pl
