@@ -49,6 +49,7 @@ public:
   void SetConfig(const SimAdConfig& config) { config_ = config; }
   bool Online() const { return !config_.offline; }
   void SetPresenter(IAdPresenter* presenter) { presenter_ = presenter; }
+  IAdPresenter* Presenter() const { return presenter_; }
 
   // Runs the tasks that fell due and advances the ad on screen.
   void Pump(float realSeconds);
