@@ -63,8 +63,16 @@ void BannerView::Sync(const std::vector<SimBanner>& visible) {
     slot->SetName(slots[i]);
     slot->SetSize(w, h);
     slot->SetXY((width - w) / 2, y);
-    for (const char* part : {"bg", "title"})
-      if (ui::GObject* p = slot->GetChild(part)) p->SetSize(part[0] == 'b' ? w : w - 140, h);
+    if (ui::GObject* bg = slot->GetChild("bg")) bg->SetSize(w, h);
+    // A tall slot has room for the text under the tag; a strip keeps it beside the tag.
+    if (ui::GObject* title = slot->GetChild("title")) {
+      if (big) {
+        title->SetXY(10, 40);
+        title->SetSize(w - 20, h - 80);
+      } else {
+        title->SetSize(w - 140, h);
+      }
+    }
     if (ui::GObject* title = slot->GetChild("title"))
       title->SetText("Test banner " + std::to_string(b.size.width) + "x" + std::to_string(b.size.height) + " (" +
                      b.source + ")");

@@ -7,9 +7,11 @@
 
 #include "app/pairlink/GameSetup.h"
 #include "engine/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "framework/bus/MsgBus.h"
 #include "framework/config/Settings.h"
 #include "framework/core/MainScript.h"
+#include "framework/ui/UiStage.h"
 #include "services/ads/RXUtilsAds.h"
 #include "services/ads/sim/SimAdNetwork.h"
 #include "services/ui/AdOverlayWnd.h"
@@ -75,6 +77,14 @@ protected:
     t.Frames(2);
   }
 
+  // Draws the frame now, keeps it as a PNG next to the test binary, answers the pixel.
+  std::uint32_t PixelAfterShot(const std::string& file, int x, int y) {
+    UiStage* stage = UiStage::Current();
+    if (stage == nullptr || !stage->SaveScreenshot(std::string(PAIRLINK_BIN_DIR) + "/" + file)) return 0;
+    return stage->Renderer()->ReadPixel(x, y);
+  }
+  static int Channel(std::uint32_t rgba, int shift) { return static_cast<int>((rgba >> shift) & 0xffu); }
+
   TestApp t{kStep};
   ServicesUi* services = nullptr;
 };
@@ -86,13 +96,20 @@ TEST_F(AdOverlayScenario, VideoWatchedToTheEndAnswersTrueOnceItIsClosed) {
   ASSERT_TRUE(services->Overlay().IsShowing());
   EXPECT_TRUE(Shown("AdOverlay/skipBtn"));
   EXPECT_FALSE(Shown("AdOverlay/closeBtn"));
+  Seconds(2);
+  EXPECT_EQ(Find("AdOverlay/countdown")->Text(), "Reward in 13 s");
+  PixelAfterShot("ad-overlay-countdown.png", 0, 0);
 
-  Seconds(RXUtilsAds::inst->Network().Config().rewardedSeconds + 0.5);
+  Seconds(RXUtilsAds::inst->Network().Config().rewardedSeconds - 2 + 0.5);
   // Rewarded and closable now, but the game hears nothing while the ad covers it.
   ASSERT_TRUE(services->Overlay().IsShowing());
   EXPECT_TRUE(Shown("AdOverlay/closeBtn"));
   EXPECT_FALSE(Shown("AdOverlay/skipBtn"));
   EXPECT_TRUE(answers.empty());
+  // The fake ad card (warm yellow) fills the middle of the screen.
+  const std::uint32_t card = PixelAfterShot("ad-overlay.png", 120, 700);
+  EXPECT_GT(Channel(card, 24), 0xd0);
+  EXPECT_LT(Channel(card, 8), 0x80);
 
   Tap("AdOverlay/closeBtn");
   Seconds(1);
@@ -134,6 +151,42 @@ TEST_F(AdOverlayScenario, InterstitialShowsThenTheNextWithinThirtySecondsIsRefus
   EXPECT_EQ(answers, (std::vector<bool>{true, false}));
   t.Frames(2);
   EXPECT_FALSE(services->Overlay().IsShowing());
+}
+
+TEST_F(AdOverlayScenario, BannersAreDrawnInTheirSlotsAndNoneOnceAdsAreRemoved) {
+  // The bottom banner is up from the start; a window asking for the large top one as well:
+  MsgBus::PostInt(MsgId::AdsPos, 2 | 4);
+  ASSERT_TRUE(RunUntil([&] { return services->Banners().Slots().size() == 2; }, 100));
+  EXPECT_EQ(services->Banners().Slots(), (std::vector<std::string>{"bottom", "big"}));
+  ui::GObject* big = Find("BannerView/big");
+  ui::GObject* bottom = Find("BannerView/bottom");
+  ASSERT_NE(big, nullptr);
+  ASSERT_NE(bottom, nullptr);
+  EXPECT_EQ(big->Size(), (ui::Vec2{300, 250}));
+  EXPECT_EQ(big->Position(), (ui::Vec2{210, 0}));
+  EXPECT_EQ(bottom->Position().y + bottom->Height(), 1280);
+  EXPECT_EQ(PixelAfterShot("banners.png", 690, 1280 - 50), 0xfdfdfdffu);
+  EXPECT_EQ(PixelAfterShot("banners.png", 250, 200), 0xfdfdfdffu);
+
+  RXUtilsAds::_RemoveAds = true;
+  MsgBus::PostInt(MsgId::AdsPos, 4);  // the next layout a window asks for
+  t.Frames(3);
+  EXPECT_TRUE(RXUtilsAds::inst->Network().VisibleBanners().empty());
+  EXPECT_TRUE(services->Banners().Slots().empty());
+  ASSERT_NE(services->Banners().View(), nullptr);
+  EXPECT_EQ(services->Banners().View()->NumChildren(), 0);
+  EXPECT_NE(PixelAfterShot("no-banners.png", 690, 1280 - 50), 0xfdfdfdffu);
+  EXPECT_NE(PixelAfterShot("no-banners.png", 250, 200), 0xfdfdfdffu);
+
+  // Interstitials: success at once, no overlay.
+  Seconds(31);
+  std::vector<bool> answers;
+  MsgBus::PostCallBackBool(MsgId::ShowInterstitial, [&](bool ok) { answers.push_back(ok); });
+  EXPECT_EQ(answers, std::vector<bool>{true});
+  t.Frames(2);
+  EXPECT_FALSE(services->Overlay().IsShowing());
+  EXPECT_FALSE(RXUtilsAds::inst->Network().IsShowingFullScreen());
+  EXPECT_TRUE(services->Banners().Slots().empty());
 }
 
 }  // namespace
