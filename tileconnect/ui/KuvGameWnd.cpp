@@ -517,7 +517,7 @@ void KuvGameWnd::DrawSparks(const CellPath& path) {
     }
     const ui::Vec2 at = stars_->LocalToRoot(p);
     spark.obj->SetXY(at.x, at.y);
-    spark.obj->SetScale(30, 30);
+    spark.obj->SetScale(1, 1);
     spark.obj->SetRotation(0);
     if (auto* fx = dynamic_cast<EffectObject*>(spark.obj)) fx->SetActive(true);
     sparks_.push_back(spark);

@@ -52,5 +52,27 @@ TEST(KuvGameWndScreenshotTest, BoardsOfEverySize) {
   }
 }
 
+// A matched pair's line with its sparks, for the eye; the pieces lie on the board.
+TEST(KuvGameWndScreenshotTest, LinkLine) {
+  BoardWorld w;
+  w.Start(7);
+  CellPath path;
+  MoveTest::Result r;
+  ASSERT_TRUE(w.ctrl.AnyMove(path, &r));
+  LLLBox* a = w.ctrl.Tiles()[static_cast<std::size_t>(r.first)];
+  LLLBox* b = w.ctrl.Tiles()[static_cast<std::size_t>(r.second)];
+  w.TapTile(*a);
+  w.TapTile(*b);
+  w.Seconds(0.15);
+  ASSERT_GT(w.wnd.Lines().PiecesInUse(), 0);
+  const ui::GObject* well = w.wnd.GetView()->GetChild("_Well");
+  const Rect board = RootRect(*well, well->Width(), well->Height());
+  for (const auto* piece : w.wnd.Lines().Horizontal()) {
+    const ui::Vec2 p = piece->LocalToRoot({0, 0});
+    EXPECT_TRUE(p.x >= board.x0 && p.x <= board.x1 && p.y >= board.y0 && p.y <= board.y1);
+  }
+  ASSERT_TRUE(w.stage->SaveScreenshot(std::string(PAIRLINK_BIN_DIR) + "/kuv_board_link.png"));
+}
+
 }  // namespace
 }  // namespace pl

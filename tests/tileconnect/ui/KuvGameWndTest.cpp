@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 
 #include "tests/tileconnect/ui/BoardTestSupport.h"
 #include "tileconnect/ui/CountdownBar.h"
+#include "ui/Controller.h"
 #include "ui/GComponent.h"
 #include "ui/Transition.h"
 
@@ -158,6 +160,63 @@ TEST(KuvGameWndTest, TapBetweenTilesSelectsTheNearest) {
   ASSERT_NE(w.wnd.Selected(), nullptr);
   EXPECT_EQ(w.wnd.Selected(), w.wnd.ButtonAt(t->X, t->Y));
   EXPECT_TRUE(w.wnd.Selected()->Selected());
+}
+
+TEST(KuvGameWndTest, ShiftGlidesTilesToTheirNewCells) {
+  BoardWorld w;
+  w.Start(6);  // slides down after the first pair
+  CellPath path;
+  MoveTest::Result r;
+  ASSERT_TRUE(w.ctrl.AnyMove(path, &r));
+  LLLBox* a = w.ctrl.Tiles()[static_cast<std::size_t>(r.first)];
+  LLLBox* b = w.ctrl.Tiles()[static_cast<std::size_t>(r.second)];
+  w.TapTile(*a);
+  w.TapTile(*b);
+  int away = 0;
+  for (const ui::GButton* btn : w.wnd.TileButtons()) {
+    const auto* t = std::any_cast<LLLBox*>(&const_cast<ui::GButton*>(btn)->Data());
+    ASSERT_NE(t, nullptr);
+    const ui::Vec2 cell = w.wnd.Geometry().CellPos((*t)->X, (*t)->Y);
+    if (btn->X() != cell.x || btn->Y() != cell.y) ++away;
+  }
+  EXPECT_GT(away, 0) << "a shift down moves the tiles above the pair";
+  w.Seconds(0.8);  // 0.5 s wait, 0.18 s glide
+  for (const ui::GButton* btn : w.wnd.TileButtons()) {
+    LLLBox* t = *std::any_cast<LLLBox*>(&const_cast<ui::GButton*>(btn)->Data());
+    const ui::Vec2 cell = w.wnd.Geometry().CellPos(t->X, t->Y);
+    EXPECT_FLOAT_EQ(btn->X(), cell.x);
+    EXPECT_FLOAT_EQ(btn->Y(), cell.y);
+  }
+}
+
+TEST(KuvGameWndTest, TutorialStepLeavesOnlyItsPairTouchable) {
+  BoardWorld w;
+  w.host.guide = true;
+  w.wnd.SetGuideQuery([&w] { return w.host.guide; });
+  w.Start(1);
+  ui::GComponent* view = w.wnd.GetView();
+  EXPECT_EQ(view->GetController("yindao")->SelectedIndex(), 1);
+  w.wnd.OnGuide(1);
+  EXPECT_EQ(view->GetChild("TipDesc")->Text(), "点击匹配相同的图块");
+  for (ui::GButton* b : w.wnd.TileButtons()) {
+    const LLLBox* t = *std::any_cast<LLLBox*>(&b->Data());
+    const bool open = (t->X == 2 || t->X == 4) && t->Y == 5;
+    EXPECT_EQ(b->Touchable(), open) << t->X << "," << t->Y;
+    EXPECT_EQ(b->GetController("IsCanTouch")->SelectedIndex(), open ? 0 : 1);
+  }
+  const int live = w.ctrl.LiveCount();
+  LLLBox* first = nullptr;
+  LLLBox* second = nullptr;
+  for (LLLBox* t : w.ctrl.Tiles()) {
+    if (t->X == 2 && t->Y == 5) first = t;
+    if (t->X == 4 && t->Y == 5) second = t;
+  }
+  ASSERT_TRUE(first && second);
+  w.TapTile(*first);
+  w.TapTile(*second);
+  EXPECT_EQ(w.ctrl.LiveCount(), live - 2);
+  w.wnd.OnGuide(4);
+  EXPECT_EQ(view->GetChild("TipDesc")->Text(), "超过3个转折不能被连接");
 }
 
 TEST(KuvGameWndTest, CountdownTextAndColour) {
