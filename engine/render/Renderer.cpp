@@ -22,6 +22,10 @@ Renderer::Impl::Impl(SDL_Renderer* r, SDL_Surface* offscreenTarget, const Resour
     : renderer(r), target(offscreenTarget), resources(res) {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   text = std::make_unique<text::TextEngine>(renderer);
+  // Graphics cards draw triangles cheaply; the software rasteriser is where copies win.
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    shapes = std::make_unique<ShapeCache>(renderer, target);
   white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
   if (white) {
     const Uint32 pixel = 0xFFFFFFFFu;
@@ -31,6 +35,7 @@ Renderer::Impl::Impl(SDL_Renderer* r, SDL_Surface* offscreenTarget, const Resour
 
 Renderer::Impl::~Impl() {
   text.reset();
+  shapes.reset();
   if (white) SDL_DestroyTexture(white);
   for (auto& [id, t] : textures) {
     SDL_DestroyTexture(t.texture);
@@ -54,12 +59,24 @@ SDL_Color Renderer::Impl::VertexColor(Color c, const DrawStyle& style) const {
 void Renderer::Impl::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                             const std::vector<int>& indices, BlendMode blend) {
   if (clipEmpty || vertices.empty()) return;
-  const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (!texture && blend == BlendMode::Normal &&
+      std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; }))
+    mode = SDL_BLENDMODE_NONE;
   if (!texture && blend == BlendMode::Additive) texture = white;
   if (texture) SDL_SetTextureBlendMode(texture, mode);
   else SDL_SetRenderDrawBlendMode(renderer, mode);
   SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+void Renderer::Impl::SubmitShape(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                                 BlendMode blend) {
+  if (clipEmpty) return;
+  if (shapes && shapeCacheOn && blend == BlendMode::Normal &&
+      shapes->Draw(vertices, indices, clips.empty() ? nullptr : &clips.back()))
+    return;
+  Submit(nullptr, vertices, indices, blend);
 }
 
 void Renderer::Impl::Quad(SDL_Texture* texture, float u0, float v0, float u1, float v1, RectF dst,
@@ -326,6 +343,8 @@ void Renderer::SetViewScale(float pixelsPerUnit) {
 }
 
 float Renderer::ViewScale() const { return impl_->viewScale; }
+
+void Renderer::SetShapeCache(bool enabled) { impl_->shapeCacheOn = enabled; }
 
 void Renderer::PushClip(RectF r) {
   SDL_Rect rect{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), 0, 0};

@@ -111,6 +111,9 @@ public:
   void StrokeRoundRect(RectF dst, float radius, float width, Color color, const Affine& xf,
                        const DrawStyle& style);
   void FillCircle(float cx, float cy, float r, Color color, const Affine& xf, const DrawStyle& style);
+  // On the software renderer, rounded rectangles and circles are copied from cached textures
+  // of their triangles (on by default); off draws the triangles, for comparing the two.
+  void SetShapeCache(bool enabled);
 
   // Clip rectangles are in output pixels; a pushed clip intersects with the current one.
   void PushClip(RectF rectInOutputPixels);

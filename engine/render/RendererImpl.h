@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/render/TextEngine.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ struct Renderer::Impl {
   // A textured quad: uv in 0..1, dst in UI units, `out` maps UI units to output pixels.
   void Quad(SDL_Texture* texture, float u0, float v0, float u1, float v1, RectF dst, const Affine& out,
             SDL_Color color, BlendMode blend, bool snap);
+  // Untextured shape triangles: one cached texture copy where that is faster, else Submit.
+  void SubmitShape(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, BlendMode blend);
   SDL_Texture* TextureFor(TextureEntry& entry, bool gray);
   TextureId Register(SDL_Surface* rgba, const std::string& path);
   void ApplyClip();
@@ -54,6 +57,8 @@ struct Renderer::Impl {
   // SDL's software renderer ignores additive blending for untextured triangles; a 1 x 1
   // white texture takes that path instead, on every renderer alike.
   SDL_Texture* white = nullptr;
+  std::unique_ptr<ShapeCache> shapes;  // software renderers only
+  bool shapeCacheOn = true;
 };
 
 }  // namespace engine

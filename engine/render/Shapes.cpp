@@ -146,7 +146,7 @@ void Renderer::FillRoundRect(RectF dst, float radius, Color top, Color bottom, c
       }
     }
   }
-  impl_->Submit(nullptr, v, idx, style.blend);
+  impl_->SubmitShape(v, idx, style.blend);
 }
 
 void Renderer::StrokeRoundRect(RectF dst, float radius, float width, Color color, const Affine& xf,
@@ -172,7 +172,7 @@ void Renderer::StrokeRoundRect(RectF dst, float radius, float width, Color color
     const int o0 = 2 * i, i0 = 2 * i + 1, o1 = 2 * ((i + 1) % n), i1 = 2 * ((i + 1) % n) + 1;
     idx.insert(idx.end(), {o0, o1, i1, o0, i1, i0});
   }
-  impl_->Submit(nullptr, v, idx, style.blend);
+  impl_->SubmitShape(v, idx, style.blend);
 }
 
 void Renderer::FillCircle(float cx, float cy, float r, Color color, const Affine& xf, const DrawStyle& style) {
@@ -188,7 +188,7 @@ void Renderer::FillCircle(float cx, float cy, float r, Color color, const Affine
   }
   std::vector<int> idx;
   for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
-  impl_->Submit(nullptr, v, idx, style.blend);
+  impl_->SubmitShape(v, idx, style.blend);
 }
 
 }  // namespace engine

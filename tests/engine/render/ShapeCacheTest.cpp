@@ -1,0 +1,145 @@
+// Shapes copied from cached textures against the same shapes drawn as triangles: the pixels
+// must agree, under clips, blending, styles and any transform.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Resources.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr int Side = 64;
+
+std::vector<std::uint32_t> Pixels(Renderer& r) {
+  std::vector<std::uint32_t> out;
+  for (int y = 0; y < Side; ++y)
+    for (int x = 0; x < Side; ++x) out.push_back(r.ReadPixel(x, y));
+  return out;
+}
+
+class ShapeCacheTest : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_NE(r_, nullptr); }
+  // The frame drawn by `draw` over a striped background, with the cache on or off.
+  std::vector<std::uint32_t> Frame(bool cached, const std::function<void(Renderer&)>& draw) {
+    r_->SetShapeCache(cached);
+    r_->Begin(Color{1, 1, 1, 1});
+    for (int i = 0; i < Side; i += 8)
+      r_->FillRect(RectF{static_cast<float>(i), 0, 4, Side}, Color{0.2f, 0.7f, 0.3f, 1}, Affine{}, DrawStyle{});
+    draw(*r_);
+    r_->End();
+    return Pixels(*r_);
+  }
+  static int Mismatches(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+  }
+  Resources resources_{PAIRLINK_ASSET_DIR};
+  std::unique_ptr<Renderer> r_ = Renderer::CreateOffscreen(Side, Side, resources_);
+};
+
+TEST_F(ShapeCacheTest, CopiesMatchTheTriangles) {
+  const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+  DrawStyle faded;
+  faded.alpha = 0.5f;
+  DrawStyle tinted;
+  tinted.tint = Color{0.5f, 1, 0.8f, 0.9f};
+  DrawStyle gray;
+  gray.gray = true;
+  struct Case {
+    const char* name;
+    std::function<void(Renderer&)> draw;
+  };
+  const std::vector<Case> cases = {
+      {"gradient at fractions",
+       [&](Renderer& r) { r.FillRoundRect({3.3f, 4.7f, 41.6f, 29.45f}, 9.2f, red, blue, Affine{}, DrawStyle{}); }},
+      {"square corners", [&](Renderer& r) { r.FillRoundRect({7.9f, 2.2f, 30, 50.5f}, 0, red, blue, Affine{}, DrawStyle{}); }},
+      {"square stroke",
+       [&](Renderer& r) { r.StrokeRoundRect({5.6f, 6.1f, 40.3f, 33.9f}, 0, 2.6f, blue, Affine{}, DrawStyle{}); }},
+      {"translucent colours over stripes",
+       [&](Renderer& r) {
+         r.FillRoundRect({2, 2, 60, 60}, 14, Color{1, 0, 0, 0.4f}, Color{0, 0, 1, 0.8f}, Affine{}, DrawStyle{});
+       }},
+      {"faded, tinted and gray styles",
+       [&](Renderer& r) {
+         r.FillRoundRect({2, 2, 28, 28}, 6, red, blue, Affine{}, faded);
+         r.FillRoundRect({34, 2, 28, 28}, 6, red, blue, Affine{}, tinted);
+         r.FillRoundRect({2, 34, 28, 28}, 6, red, blue, Affine{}, gray);
+       }},
+      {"scaled unevenly with a view scale",
+       [&](Renderer& r) {
+         r.SetViewScale(0.625f);
+         r.FillRoundRect({10, 12, 70, 60}, 18, red, blue, Affine::Scale(0.45f, 0.9f), DrawStyle{});
+         r.SetViewScale(1);
+       }},
+      {"turned", [&](Renderer& r) {
+         r.FillRoundRect({-15, -10, 30, 20}, 6, red, blue, Affine::Translate(32, 32).Multiply(Affine::Rotate(30)),
+                         DrawStyle{});
+       }},
+      {"circles", [&](Renderer& r) {
+         r.FillCircle(20.3f, 20.8f, 13.4f, red, Affine{}, DrawStyle{});
+         r.FillCircle(45, 44, 9, Color{0, 0, 1, 0.5f}, Affine{}, DrawStyle{});
+       }},
+      {"nested clips", [&](Renderer& r) {
+         r.PushClip({10, 8, 40, 40});
+         r.PushClip({20, 0, 64, 30});
+         r.FillRoundRect({0, 0, 64, 64}, 20, red, blue, Affine{}, DrawStyle{});
+         r.PopClip();
+         r.FillCircle(30, 40, 15, blue, Affine{}, DrawStyle{});
+         r.PopClip();
+       }},
+      {"empty clip draws nothing", [&](Renderer& r) {
+         r.PushClip({10, 10, 0, 5});
+         r.FillRoundRect({0, 0, 64, 64}, 8, red, blue, Affine{}, DrawStyle{});
+         r.PopClip();
+       }},
+      {"partly outside the surface",
+       [&](Renderer& r) { r.FillRoundRect({-20.5f, 40.2f, 50, 40}, 12, red, blue, Affine{}, DrawStyle{}); }},
+  };
+  for (const Case& c : cases) {
+    const auto triangles = Frame(false, c.draw);
+    const auto copies = Frame(true, c.draw);
+    EXPECT_EQ(Mismatches(triangles, copies), 0) << c.name;
+    // Drawn again from the cache: still the same.
+    EXPECT_EQ(Mismatches(triangles, Frame(true, c.draw)), 0) << c.name;
+  }
+}
+
+TEST_F(ShapeCacheTest, RoundedStrokeIsAClosedRingWhereTheTrianglesAgree) {
+  auto draw = [](Renderer& r) { r.StrokeRoundRect({10, 10, 20, 16}, 6, 2.3f, Color{0, 0, 0, 1}, Affine{}, DrawStyle{}); };
+  const auto triangles = Frame(false, draw);
+  const auto copies = Frame(true, draw);
+  constexpr std::uint32_t black = 0x000000FFu;
+  // Every pixel the triangles paint is painted alike; beyond that only gaps the triangles left
+  // in the straight runs are filled.
+  for (std::size_t i = 0; i < triangles.size(); ++i)
+    if (triangles[i] == black) {
+      EXPECT_EQ(copies[i], black) << "pixel " << i % Side << "," << i / Side;
+    }
+  for (int x = 16; x < 24; ++x) {
+    EXPECT_EQ(copies[static_cast<std::size_t>(25 * Side + x)], black) << "bottom run at x " << x;
+    EXPECT_EQ(copies[static_cast<std::size_t>(10 * Side + x)], black) << "top run at x " << x;
+  }
+}
+
+TEST_F(ShapeCacheTest, ManyDistinctShapesEvictAndRedrawTheSame) {
+  auto first = [](Renderer& r) {
+    r.FillRoundRect({5.5f, 5.5f, 30, 20}, 7, Color{1, 0.5f, 0, 1}, Color{0, 0.5f, 1, 1}, Affine{}, DrawStyle{});
+  };
+  const auto before = Frame(true, first);
+  Frame(true, [](Renderer& r) {
+    for (int i = 0; i < 1500; ++i)
+      r.FillRoundRect({0, 0, 4 + static_cast<float>(i % 50), 4 + static_cast<float>(i / 50)}, 2,
+                      Color{1, 1, 0, 1}, Color{0, 1, 1, 1}, Affine{}, DrawStyle{});
+  });
+  EXPECT_EQ(Mismatches(before, Frame(true, first)), 0);
+  EXPECT_EQ(Mismatches(before, Frame(false, first)), 0);
+}
+
+}  // namespace
+}  // namespace engine
