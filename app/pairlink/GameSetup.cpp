@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/App.h"
+#include "economy/CoinMgr.h"
 #include "engine/GameObject.h"
 #include "framework/audio/SoundMgr.h"
 #include "framework/audio/VibrateMgr.h"
@@ -53,6 +54,7 @@ MainScript& StartGame(engine::App& app) {
   boot.modules.Set<AdsModule>(ModuleSlot::Ads, 30, 15000);
   boot.modules.Set<ButtonFlashModule>(ModuleSlot::ButtonFlash);
   boot.modules.Set<LeaderboardModule>(ModuleSlot::Leaderboard);
+  boot.modules.Set<CoinMgr>(ModuleSlot::Coin);
   boot.modules.Set(ModuleSlot::Sound, [] { return std::unique_ptr<IModule>(std::make_unique<SoundMgr>()); });
   boot.modules.Set<VibrateMgr>(ModuleSlot::Vibrate);
   boot.modules.Set<GameServicesModule>(ModuleSlot::GameServices);
