@@ -9,6 +9,8 @@
 #include "framework/effects/EffectObject.h"
 #include "framework/ui/UIUtil.h"
 #include "shell/GuideHand.h"
+#include "engine/App.h"
+#include "tileconnect/EngineRandomSource.h"
 #include "tileconnect/KuvData.h"
 #include "tileconnect/KuvLevelData.h"
 #include "tileconnect/KuvPlayCtrl.h"
@@ -44,19 +46,6 @@ std::unique_ptr<ui::GComponent> MakeLayer(const char* name, float w, float h) {
   return layer;
 }
 
-struct GuideStep {
-  Cell first;
-  Cell second;
-  int text;
-  float delay;
-};
-
-constexpr GuideStep GuideSteps[10] = {
-    {{2, 5}, {4, 5}, 1, 1}, {{1, 6}, {3, 6}, 1, 1}, {{1, 3}, {5, 5}, 1, 1}, {{4, 7}, {5, 6}, 2, 1},
-    {{4, 3}, {4, 6}, 2, 2}, {{2, 3}, {3, 4}, 1, 2}, {{4, 3}, {4, 6}, 1, 1}, {{2, 6}, {4, 4}, 1, 1},
-    {{4, 7}, {5, 6}, 1, 1}, {{1, 4}, {5, 7}, 1, 1},
-};
-
 }  // namespace
 
 KuvGameWnd::KuvGameWnd() = default;
@@ -83,6 +72,7 @@ void KuvGameWnd::ForgetView() {
   life_ = std::make_shared<int>(0);
   lines_.Forget();
   countdown_.Forget();
+  fx_.Forget();
   buttons_.clear();
   spare_.clear();
   sparks_.clear();
@@ -473,15 +463,10 @@ void KuvGameWnd::RemoveButton(ui::GButton& button, bool matched) {
     spare_.push_back(&button);
   }
   if (hammer && ctrl_) ctrl_->RemovePicture(true, Vec2{centre.x, centre.y});
-  if (ufo && ctrl_) {
-    // The saucer's flight to "ufo_root" takes about a second before it sweeps.
-    MsgBus::PlayClipSound("KUV_飞碟", 1);
-    if (tw) {
-      std::weak_ptr<void> alive = life_;
-      tw->DelayedCall(1.2f).SetLife(alive).OnComplete([this](ui::GTweener&) {
-        if (ctrl_) ctrl_->UfoSweep();
-      });
-    }
+  if (ufo) {
+    const ui::Vec2 home = ufoRoot_ ? ufoRoot_->LocalToRoot({0, 0}) : ui::Vec2{};
+    if (!random_ && engine::App::Exists()) random_ = std::make_unique<EngineRandomSource>(engine::App::Current().random());
+    if (random_) fx_.LaunchUfo(Vec2{centre.x, centre.y}, Vec2{home.x, home.y}, *random_);
   }
 }
 
@@ -599,202 +584,6 @@ void KuvGameWnd::ReshuffleCheck() {
   ctrl_->RandomPos(false, true);
 }
 
-void KuvGameWnd::Pulse(ui::GButton* button) {
-  ui::TweenManager* tw = Tweens();
-  if (!button || !tw) return;
-  tw->Kill(button);
-  button->SetScale(1, 1);
-  tw->Scale(*button, {0.6f, 0.6f}, 0.25f).SetRepeat(-1, true).SetTarget(button).SetLife(button->LifeToken());
-}
-
-void KuvGameWnd::StopPulse(ui::GButton* button) {
-  ui::TweenManager* tw = Tweens();
-  if (!button || !tw) return;
-  tw->Kill(button);
-  button->SetScale(1, 1);
-}
-
-void KuvGameWnd::ShowHint(bool fromProp, bool free) {
-  if (hintShown_ || !ctrl_) return;
-  const bool allowed = CurrentLevel() <= FreeHintMaxLevel || KuvData::Use(PropKind::Tip, free);
-  CellPath path;
-  MoveTest::Result result;
-  if (allowed) {
-    if (!ctrl_->AnyMove(path, &result)) return;
-    const auto& tiles = ctrl_->Tiles();
-    const LLLBox* a = tiles[static_cast<std::size_t>(result.first)];
-    const LLLBox* b = tiles[static_cast<std::size_t>(result.second)];
-    int horizontal = 0;
-    int vertical = 0;
-    lines_.Link(path, horizontal, vertical, true, 0, true, 0.5f);
-    hintA_ = ButtonAt(a->X, a->Y);
-    hintB_ = ButtonAt(b->X, b->Y);
-    Pulse(hintA_);
-    Pulse(hintB_);
-    if (hintA_ && hintB_) {
-      const ui::Vec2 pa = TileCentreRoot(*hintA_);
-      const ui::Vec2 pb = TileCentreRoot(*hintB_);
-      GuideHand::StopGuide();
-      GuideHand::ShowMove(pa.x, pa.y, pb.x, pb.y, 1.8f, 1, true, 2);
-      if (ui::TweenManager* tw = Tweens()) {
-        if (handStop_) handStop_->Kill();
-        std::weak_ptr<void> alive = life_;
-        handStop_ = &tw->DelayedCall(3).SetLife(alive).OnComplete([this](ui::GTweener&) {
-          handStop_ = nullptr;
-          GuideHand::StopGuide();
-        });
-      }
-    }
-    MsgBus::PlayClipSound("KUV_提示", 1);
-    hintShown_ = true;
-    MsgBus::UmengLog("USE", "提示道具");
-    return;
-  }
-  if (fromProp) MsgBus::PostInt(MsgId::OpenBuyToolsWnd, 3);
-}
-
-void KuvGameWnd::ClearHint() {
-  StopPulse(hintA_);
-  StopPulse(hintB_);
-  hintA_ = hintB_ = nullptr;
-  lines_.ReleaseModel(LineModel::Hint);
-  hintShown_ = false;
-  if (tipLab_) tipLab_->SetVisible(false);
-}
-
-void KuvGameWnd::FlashHintButton() {
-  ui::GComponent* view = GetView();
-  if (!view) return;
-  for (const PropButtonInfo& info : PropBar) {
-    if (info.flash.empty()) continue;
-    auto* button = view->GetChildAs<ui::GComponent>(info.child);
-    if (ui::Transition* t = button ? button->GetTransition(info.flash) : nullptr) t->PlayIfIdle();
-  }
-}
-
-void KuvGameWnd::RefreshPropBar() {
-  ui::GComponent* view = GetView();
-  if (!view) return;
-  const int level = CurrentLevel();
-  for (const PropButtonInfo& info : PropBar) {
-    auto* button = view->GetChildAs<ui::GButton>(info.child);
-    if (!button) continue;
-    button->SetEnabled(true);
-    const int stock = KuvData::Stock(info.kind);
-    const PropHave have = PropHaveState(level, info.unlockLevel, stock);
-    SetPage(button, "have", static_cast<int>(have));
-    if (have == PropHave::Free) {
-      if (auto* tips = button->GetChildAs<ui::GComponent>("_TipsPanel")) {
-        tips->SetText(info.tip);
-        if (ui::GObject* desc = tips->GetChild("descLab")) desc->SetText("免费使用");
-      }
-    } else if (have == PropHave::Empty) {
-      button->SetText(std::to_string(info.unitPrice));
-    } else if (have == PropHave::InStock) {
-      if (ui::GObject* label = button->GetChild("_IconLabel")) label->SetText(std::to_string(stock));
-    }
-    if (ui::Transition* show = button->GetTransition("show")) {
-      if (have == PropHave::Free)
-        show->PlayIfIdle();
-      else
-        show->Stop();
-    }
-  }
-}
-
-bool KuvGameWnd::Tick(int remainingMs) {
-  if (std::abs(remainingMs - lastShown_) >= 1000) {
-    countdown_.Show(remainingMs);
-    lastShown_ = remainingMs;
-    if (ctrl_) ctrl_->Save();
-  }
-  idleHintTimer_ -= IdleHintStep;
-  if (idleHintTimer_ < 0) {
-    if (CurrentLevel() <= FreeHintMaxLevel) {
-      if (tipLab_) {
-        tipLab_->SetText("连接一样的图案!");
-        tipLab_->SetVisible(true);
-      }
-      ShowHint(false, true);
-    }
-    FlashHintButton();
-    idleHintTimer_ = IdleHintStart;
-  }
-  UpdateAlarm(remainingMs);
-  if (!fuse_) return false;
-  const BombFuse::Step step = fuse_->Advance(static_cast<int>(frameMs_));
-  if (step == BombFuse::Step::Finished) {
-    DropBombFuse();
-    return false;
-  }
-  if (step == BombFuse::Step::Exploded) return true;
-  if (fuseButton_) {
-    SetPage(fuseButton_->GetChildAs<ui::GComponent>("bom"), "_Model", fuse_->Warning() ? 1 : 0);
-    if (auto* bar = fuseButton_->GetChildAs<ui::GProgressBar>("bar")) {
-      bar->SetMax(static_cast<float>(fuse_->BarMax()));
-      bar->SetValue(static_cast<float>(fuse_->BarValue()));
-    }
-  }
-  return false;
-}
-
-void KuvGameWnd::UpdateAlarm(int remainingMs) {
-  ui::GComponent* view = GetView();
-  ui::Transition* djs = view ? view->GetTransition("djs") : nullptr;
-  if (!djs) return;
-  if (remainingMs > 0 && remainingMs <= AlarmBelowMs) {
-    if (!djs->IsPlaying()) {
-      if (faguang_) faguang_->SetVisible(true);
-      djs->Play();
-      MsgBus::PlayClipSound("倒计时报警", 3);
-    }
-  } else if (djs->IsPlaying()) {
-    djs->Stop();
-    if (faguang_) faguang_->SetVisible(false);
-  }
-}
-
-void KuvGameWnd::DropBombFuse() {
-  if (fuseButton_) {
-    SetPage(fuseButton_, "bomStatus", 0);
-    SetPage(fuseButton_->GetChildAs<ui::GComponent>("bom"), "_Model", 0);
-  }
-  fuse_.reset();
-  fuseButton_ = nullptr;
-}
-
-bool KuvGameWnd::OnUpdate(float elapsedMs) {
-  frameMs_ = elapsedMs;
-  return BaseWnd::OnUpdate(elapsedMs);
-}
-
-void KuvGameWnd::TickUfo(int) {}
-void KuvGameWnd::TickOnlineButton(int) {}
-
-void KuvGameWnd::ShowTitle(const std::string& title) {
-  if (title_) title_->SetText(title);
-}
-
-void KuvGameWnd::TimeBonus(int remainingMs, int bonusStars) {
-  if (ui::Transition* t = GetView() ? GetView()->GetTransition("LevelUp") : nullptr) t->Play();
-  if (bonusStars < 1) return;
-  const int n = std::min(bonusStars, 8);
-  const ui::Vec2 from = countdown_.IconRootPos();
-  const ui::Vec2 to = TargetStarRoot();
-  MsgBus::PlayLoopBeizer(Vec2{from.x, from.y}, Vec2{to.x, to.y}, nullptr, nullptr, static_cast<float>(n),
-                         "ui://Game/xian_dian1", 8, -150);
-  ui::TweenManager* tw = Tweens();
-  if (!tw) return;
-  std::weak_ptr<void> alive = life_;
-  const int drop = remainingMs / n;
-  for (int i = 0; i < n; ++i) {
-    const int shown = remainingMs - drop * (i + 1);
-    tw->DelayedCall(0.15f * static_cast<float>(i)).SetLife(alive).OnComplete([this, shown](ui::GTweener&) {
-      countdown_.Show(std::max(0, shown));
-    });
-  }
-}
-
 void KuvGameWnd::Burst(ui::GButton& button) {
   if (ctrl_) ctrl_->BomStar();
   PlayEffect("Effect/Bom", TileCentreRoot(button), 80, 1.5f);
@@ -821,98 +610,34 @@ void KuvGameWnd::OnUFO(const std::vector<LLLBox*>& tiles) {
 }
 
 void KuvGameWnd::Boms(const std::vector<LLLBox*>& tiles) {
-  ui::TweenManager* tw = Tweens();
   std::weak_ptr<void> alive = life_;
+  ui::GComponent* view = GetView();
+  ui::GObject* bomBtn = view ? view->GetChild("bomBtn") : nullptr;
+  const ui::Vec2 from = bomBtn ? bomBtn->LocalToRoot({bomBtn->Width() / 2, bomBtn->Height() / 2}) : ui::Vec2{};
   for (LLLBox* t : tiles) {
     ui::GButton* b = ButtonAt(t->X, t->Y);
     if (!b) continue;
-    if (!tw) {
-      Burst(*b);
-      continue;
-    }
-    tw->DelayedCall(1).SetLife(alive).OnComplete([this, b](ui::GTweener&) { Burst(*b); });
-  }
-}
-
-void KuvGameWnd::OnCuizi(const std::vector<LLLBox*>& tiles, Vec2) {
-  ui::TweenManager* tw = Tweens();
-  std::weak_ptr<void> alive = life_;
-  for (LLLBox* t : tiles) {
-    ui::GButton* b = ButtonAt(t->X, t->Y);
-    if (!b) continue;
-    if (!tw) {
-      Burst(*b);
-      continue;
-    }
-    tw->DelayedCall(1.05f).SetLife(alive).OnComplete([this, b](ui::GTweener&) {
-      MsgBus::PlayClipSound("KUV_锤子", 1);
-      Burst(*b);
+    const ui::Vec2 centre = TileCentreRoot(*b);
+    std::weak_ptr<void> tile = b->LifeToken();
+    fx_.PlayRocket(Vec2{from.x, from.y}, Vec2{centre.x, centre.y}, [this, b, alive, tile] {
+      if (!alive.expired() && !tile.expired()) Burst(*b);
     });
   }
 }
 
-void KuvGameWnd::SetTouchable(bool touchable) {
-  if (ui::GRoot* root = ui::GRoot::Current()) root->SetTouchable(touchable);
-}
-
-void KuvGameWnd::PlayFirework() {
-  ui::GComponent* view = GetView();
-  if (!view) return;
-  PlayEffect("Effect/firework", {view->X(), 100 - view->Y() + ScreenInfo::CenterPos().y}, 100, 5);
-}
-
-void KuvGameWnd::ShowStars(int litStars, int barMax, int value) {
-  if (lvBox_) {
-    for (int i = 1; i <= 3; ++i) {
-      auto* star = lvBox_->GetChildAs<ui::GButton>("star" + std::to_string(i));
-      if (star) star->SetGrayed(litStars < i);
-    }
-  }
-  if (!starBar_) return;
-  if (ui::TweenManager* tw = Tweens()) tw->Kill(starBar_);
-  starBar_->SetMax(static_cast<float>(std::max(1, barMax)));
-  if (ui::TweenManager* tw = Tweens()) {
-    ui::GProgressBar* bar = starBar_;
-    tw->To(bar->Value(), static_cast<float>(value), 0.5f)
-        .SetTarget(bar)
-        .SetLife(bar->LifeToken())
-        .OnUpdate([bar](ui::GTweener& t) { bar->SetValue(t.Value()); });
-  } else {
-    starBar_->SetValue(static_cast<float>(value));
-  }
-  if (!ctrl_ || !lvBox_) return;
-  // Markers at their thresholds along the bar.
-  const StarMeter& m = ctrl_->Meter();
-  const int thresholds[3] = {m.OneStar(), m.TwoStar(), m.ThreeStar()};
-  for (int i = 0; i < 3; ++i)
-    if (ui::GObject* star = lvBox_->GetChild("star" + std::to_string(i + 1)))
-      star->SetX(starBar_->X() + static_cast<float>(m.MarkerX(starBar_->Width(), thresholds[i])));
-}
-
-void KuvGameWnd::OnGuide(int step) {
-  if (step < 1 || step > 10 || !GuideActive()) return;
-  guideStep_ = step;
-  const GuideStep& s = GuideSteps[step - 1];
-  if (tipDesc_) tipDesc_->SetText(s.text == 1 ? "点击匹配相同的图块" : "超过3个转折不能被连接");
-  for (ui::GButton* b : buttons_) {
-    const LLLBox* t = TileOf(*b);
-    const bool open = t && ((t->X == s.first.X && t->Y == s.first.Y) || (t->X == s.second.X && t->Y == s.second.Y));
-    SetPage(b, "IsCanTouch", open ? 0 : 1);
-    b->SetTouchable(open);
-  }
-  ui::TweenManager* tw = Tweens();
-  if (!tw) return;
+void KuvGameWnd::OnCuizi(const std::vector<LLLBox*>& tiles, Vec2 hammerPosition) {
   std::weak_ptr<void> alive = life_;
-  tw->DelayedCall(s.delay).SetLife(alive).OnComplete([this, step](ui::GTweener&) {
-    if (guideStep_ != step || !GuideActive()) return;
-    const GuideStep& g = GuideSteps[step - 1];
-    ui::GButton* a = ButtonAt(g.first.X, g.first.Y);
-    ui::GButton* b = ButtonAt(g.second.X, g.second.Y);
-    if (!a || !b) return;
-    const ui::Vec2 pa = TileCentreRoot(*a);
-    const ui::Vec2 pb = TileCentreRoot(*b);
-    GuideHand::ShowMove(pa.x, pa.y, pb.x, pb.y, 1, 999999, true, 2);
-  });
+  for (LLLBox* t : tiles) {
+    ui::GButton* b = ButtonAt(t->X, t->Y);
+    if (!b) continue;
+    const ui::Vec2 centre = TileCentreRoot(*b);
+    std::weak_ptr<void> tile = b->LifeToken();
+    fx_.PlayHammer(hammerPosition, Vec2{centre.x, centre.y}, [this, b, alive, tile] {
+      if (alive.expired() || tile.expired()) return;
+      MsgBus::PlayClipSound("KUV_锤子", 1);
+      Burst(*b);
+    });
+  }
 }
 
 }  // namespace pl

@@ -16,6 +16,7 @@
 #include "tileconnect/PathGrid.h"
 #include "tileconnect/ui/CountdownBar.h"
 #include "tileconnect/ui/KuvLinkDrawer.h"
+#include "tileconnect/ui/KuvSpecialFx.h"
 
 namespace ui {
 class GButton;
@@ -90,6 +91,7 @@ public:
   bool HintShown() const { return hintShown_; }
   int SparksInFlight() const { return static_cast<int>(sparks_.size()); }
   bool HasBombFuse() const { return fuse_.has_value(); }
+  const KuvSpecialFx& SpecialFx() const { return fx_; }
 
 private:
   struct Spark {
@@ -149,6 +151,8 @@ private:
   std::vector<Spark> sparePool_;
   KuvLinkDrawer lines_;
   CountdownBar countdown_;
+  KuvSpecialFx fx_;
+  std::unique_ptr<IRandomSource> random_;
   std::optional<BombFuse> fuse_;
   ui::GButton* fuseButton_ = nullptr;
   ui::GButton* selected_ = nullptr;

@@ -219,6 +219,43 @@ TEST(KuvGameWndTest, TutorialStepLeavesOnlyItsPairTouchable) {
   EXPECT_EQ(view->GetChild("TipDesc")->Text(), "超过3个转折不能被连接");
 }
 
+// The bomb prop's rockets and the hammer both burst every tile of one picture: 4 stars each.
+TEST(KuvGameWndTest, PictureRemovalsBurstTheirTiles) {
+  for (bool byHammer : {false, true}) {
+    SCOPED_TRACE(byHammer ? "hammer" : "bomb prop");
+    BoardWorld w;
+    w.Start(7);
+    const int live = w.ctrl.LiveCount();
+    const int meter = w.ctrl.MeterCount();
+    w.ctrl.RemovePicture(byHammer, Vec2{360, 640});
+    const int taken = live - w.ctrl.LiveCount();
+    ASSERT_GE(taken, 2);
+    EXPECT_EQ(static_cast<int>(w.wnd.TileButtons().size()), live) << "the tiles burst when the pieces arrive";
+    w.Seconds(2.0);
+    EXPECT_EQ(static_cast<int>(w.wnd.TileButtons().size()), w.ctrl.LiveCount());
+    EXPECT_EQ(w.ctrl.MeterCount(), meter + 4 * taken);
+  }
+}
+
+TEST(KuvGameWndTest, RemovedUfoTileLaunchesASaucer) {
+  BoardWorld w;
+  w.Start(7);
+  CellPath path;
+  MoveTest::Result r;
+  ASSERT_TRUE(w.ctrl.AnyMove(path, &r));
+  LLLBox* a = w.ctrl.Tiles()[static_cast<std::size_t>(r.first)];
+  LLLBox* b = w.ctrl.Tiles()[static_cast<std::size_t>(r.second)];
+  a->isUFO = true;
+  w.TapTile(*a);
+  w.TapTile(*b);
+  EXPECT_EQ(w.wnd.SpecialFx().UfosInFlight(), 1);
+  for (int i = 0; i < 600 && w.wnd.SpecialFx().UfosInFlight() > 0; ++i) {
+    w.wnd.TickUfo(16);
+    w.Frames(1);
+  }
+  EXPECT_EQ(w.wnd.SpecialFx().UfosInFlight(), 0) << "lands, shows its light and goes back";
+}
+
 TEST(KuvGameWndTest, CountdownTextAndColour) {
   EXPECT_EQ(CountdownBar::Text(125000), "02:05");
   EXPECT_EQ(CountdownBar::Text(9500), "00:09");
