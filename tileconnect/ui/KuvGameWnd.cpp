@@ -99,6 +99,7 @@ void KuvGameWnd::BindChildren() {
   bigBg_ = view->GetChild("_BigBg");
   lvBox_ = view->GetChildAs<ui::GComponent>("_LvBox");
   if (lvBox_) starBar_ = lvBox_->GetChildAs<ui::GProgressBar>("bar");
+  if (ui::GObject* star = lvBox_ ? lvBox_->GetChild("star1") : nullptr) starScale_ = star->ScaleX();
   std::weak_ptr<void> alive = life_;
   countdown_.Bind(view, [this, alive] {
     if (alive.expired()) return;
@@ -131,10 +132,10 @@ void KuvGameWnd::BuildContainers() {
   root->AddChild(std::move(lines));
   auto stars = MakeLayer("stars", 0, 0);
   stars->SetTouchable(false);
-  // Above the board, below the prop bar and notices.
+  // The board above its well and below the prop bar and notices; the markers above all.
   const int at = bigBg_ ? view->GetChildIndex(bigBg_) + 1 : view->NumChildren();
   root_ = static_cast<ui::GComponent*>(view->AddChildAt(std::move(root), at));
-  stars_ = static_cast<ui::GComponent*>(view->AddChildAt(std::move(stars), at + 1));
+  stars_ = static_cast<ui::GComponent*>(view->AddChild(std::move(stars)));
   lines_.Attach(linesLayer_, stars_);
   std::weak_ptr<void> alive = life_;
   boxs_->OnClick([this, alive](ui::EventContext& ctx) {
@@ -509,12 +510,27 @@ void KuvGameWnd::DrawSparks(const CellPath& path) {
   }
 }
 
-ui::Vec2 KuvGameWnd::TargetStarRoot() const {
+ui::GObject* KuvGameWnd::TargetStar() const {
   const int target = ctrl_ ? ctrl_->Meter().TargetStar() : 1;
-  const std::string name = "star" + std::to_string(target);
-  ui::GObject* star = lvBox_ ? lvBox_->GetChild(name) : nullptr;
+  return lvBox_ ? lvBox_->GetChild("star" + std::to_string(target)) : nullptr;
+}
+
+ui::Vec2 KuvGameWnd::TargetStarRoot() const {
+  ui::GObject* star = TargetStar();
   if (!star) return {360, 100};
   return star->Parent()->LocalToRoot({star->X(), star->Y()});
+}
+
+void KuvGameWnd::BumpTargetStar() {
+  ui::GObject* star = TargetStar();
+  ui::TweenManager* tw = Tweens();
+  if (!star || !tw) return;
+  tw->Kill(star);
+  star->SetScale(starScale_, starScale_);
+  tw->Scale(*star, {starScale_ * 1.2f, starScale_ * 1.2f}, 0.15f)
+      .SetRepeat(1, true)
+      .SetTarget(star)
+      .SetLife(star->LifeToken());
 }
 
 void KuvGameWnd::AfterPair(int horizontal, int vertical) {
@@ -549,6 +565,7 @@ void KuvGameWnd::EffectLine(int horizontal, int vertical) {
           if (auto* fx = dynamic_cast<EffectObject*>(s.obj)) fx->SetActive(false);
           s.obj->SetXY(ParkPos, ParkPos);
           sparePool_.push_back(s);
+          BumpTargetStar();
           if (ctrl_) {
             ctrl_->Meter().MarkDirty();
             ctrl_->Meter().Refresh(this);

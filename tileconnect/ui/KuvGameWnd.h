@@ -116,7 +116,9 @@ private:
   void EffectLine(int horizontal, int vertical);
   void DrawSparks(const CellPath& path);
   void FlySpark(ui::GObject& spark, ui::Vec2 to, bool last, int horizontal, int vertical);
+  ui::GObject* TargetStar() const;
   ui::Vec2 TargetStarRoot() const;
+  void BumpTargetStar();
   ui::Vec2 TileCentreRoot(const ui::GButton& button) const;
   void PlayEffect(const char* path, ui::Vec2 rootPos, float scale, float life);
   void ShowDemonstration(const CellPath& path);
@@ -165,6 +167,7 @@ private:
   int lastShown_ = -1000000;
   int guideStep_ = 0;
   float frameMs_ = 0;
+  float starScale_ = 1;
   ui::GTweener* handStop_ = nullptr;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

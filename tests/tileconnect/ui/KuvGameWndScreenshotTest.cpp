@@ -74,5 +74,28 @@ TEST(KuvGameWndScreenshotTest, LinkLine) {
   ASSERT_TRUE(w.stage->SaveScreenshot(std::string(PAIRLINK_BIN_DIR) + "/kuv_board_link.png"));
 }
 
+// The refused-link demonstration with its numbered turns and crosses, for the eye.
+TEST(KuvGameWndScreenshotTest, RefusedLink) {
+  BoardWorld w;
+  LLLBox* first = nullptr;
+  LLLBox* second = nullptr;
+  for (int tries = 0; tries < 20 && !first; ++tries) {
+    w.Start(2);
+    const auto tiles = w.ctrl.Tiles();
+    for (std::size_t i = 0; i < tiles.size() && !first; ++i)
+      for (std::size_t j = i + 1; j < tiles.size() && !first; ++j) {
+        CellPath path;
+        if (tiles[i]->_ImgIndex != tiles[j]->_ImgIndex || w.ctrl.Match(*tiles[i], *tiles[j], path, false, false)) continue;
+        if (w.ctrl.Match(*tiles[i], *tiles[j], path, true, false) && path.size() > 1) first = tiles[i], second = tiles[j];
+      }
+  }
+  ASSERT_NE(first, nullptr);
+  w.TapTile(*first);
+  w.TapTile(*second);
+  w.Seconds(0.7);
+  ASSERT_FALSE(w.wnd.Lines().Markers().empty());
+  ASSERT_TRUE(w.stage->SaveScreenshot(std::string(PAIRLINK_BIN_DIR) + "/kuv_board_refused.png"));
+}
+
 }  // namespace
 }  // namespace pl

@@ -9,6 +9,7 @@
 #include "tileconnect/ui/CountdownBar.h"
 #include "ui/Controller.h"
 #include "ui/GComponent.h"
+#include "ui/GProgressBar.h"
 #include "ui/Transition.h"
 
 namespace pl {
@@ -83,6 +84,12 @@ TEST(KuvGameWndTest, TappingALinkablePairRemovesItAndDrawsTheLine) {
   EXPECT_EQ(w.wnd.SparksInFlight(), 0);
   w.Seconds(1.5);
   EXPECT_EQ(w.wnd.TileButtons().size(), w.ctrl.Tiles().size());
+  // The sparks landed on the star bar: it shows the link's cells against the three-star mark.
+  auto* bar = w.wnd.GetView()->GetChildAs<ui::GComponent>("_LvBox")->GetChildAs<ui::GProgressBar>("bar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(w.ctrl.MeterCount(), static_cast<int>(path.size()));
+  EXPECT_FLOAT_EQ(bar->Value(), static_cast<float>(w.ctrl.MeterCount()));
+  EXPECT_FLOAT_EQ(bar->Max(), static_cast<float>(w.ctrl.Meter().ThreeStar()));
 }
 
 TEST(KuvGameWndTest, DifferentPicturesMoveTheSelection) {
