@@ -3,10 +3,14 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "framework/core/MainScript.h"
+#include "framework/core/ModuleHub.h"
 #include "framework/core/ScreenInfo.h"
+#include "services/ads/AdsModule.h"
 #include "services/ads/sim/AdOverlaySession.h"
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
+#include "ui/Event.h"
 
 namespace pl {
 namespace {
@@ -23,6 +27,12 @@ const char* KindLabel(FullScreenKind kind) {
 }  // namespace
 
 int AdOverlayWnd::Layer() const { return ScreenInfo::TopLayer; }
+
+std::uint8_t AdOverlayWnd::GetAdsPos() const {
+  ModuleHub* hub = MainScript::iinst ? MainScript::iinst->Hub() : nullptr;
+  const AdsModule* ads = hub ? hub->Find<AdsModule>() : nullptr;
+  return ads ? static_cast<std::uint8_t>(ads->LastAdsPos) : 0;
+}
 
 bool AdOverlayWnd::Show(AdOverlaySession& session) {
   if (session_ != nullptr && IsShowing()) return false;
@@ -44,6 +54,8 @@ void AdOverlayWnd::Close() {
 
 void AdOverlayWnd::OnOpen() {
   std::weak_ptr<void> alive = overlayAlive_;
+  // Listeners run button first, then the page: stopping here keeps every click in the ad.
+  GetView()->OnClick([](ui::EventContext& ctx) { ctx.StopPropagation(); });
   for (const char* name : {"skipBtn", "closeBtn"})
     if (auto* btn = GetView()->GetChildAs<ui::GButton>(name))
       btn->OnClick([this, alive](ui::EventContext&) {

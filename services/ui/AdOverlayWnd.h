@@ -2,7 +2,9 @@
 // ad card and the countdown. An interstitial offers "closeBtn" once its countdown ends; a
 // rewarded kind offers "skipBtn" until then (closing early forfeits the reward) and
 // "closeBtn" after. Both buttons end the session; the network then calls Close. The
-// session's clock is the network's: the window only shows where it stands.
+// session's clock is the network's: the window only shows where it stands. As on a phone,
+// where the ad is not the game's own screen, its touches never reach the game (no click
+// sound, no tap flag for the focus rules).
 #pragma once
 #include <memory>
 #include <string>
@@ -20,8 +22,8 @@ public:
   std::string ComponentName() const override { return "AdOverlay"; }
   int Layer() const override;
   bool BlankCloses() const override { return false; }
-  // No banner over a full-screen ad.
-  std::uint8_t GetAdsPos() const override { return 0; }
+  // The banners stay as they are under the ad: the layout in force (none without the ads module).
+  std::uint8_t GetAdsPos() const override;
 
   bool Show(AdOverlaySession& session) override;
   void Close() override;

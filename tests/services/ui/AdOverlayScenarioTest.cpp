@@ -111,11 +111,14 @@ TEST_F(AdOverlayScenario, VideoWatchedToTheEndAnswersTrueOnceItIsClosed) {
   EXPECT_GT(Channel(card, 24), 0xd0);
   EXPECT_LT(Channel(card, 8), 0x80);
 
+  RXUtilsAds::isTouch = false;
   Tap("AdOverlay/closeBtn");
   Seconds(1);
   EXPECT_FALSE(services->Overlay().IsShowing());
   EXPECT_EQ(Find("AdOverlay"), nullptr);
   EXPECT_EQ(answers, std::vector<bool>{true});
+  // The tap was the ad's, not the game's.
+  EXPECT_FALSE(RXUtilsAds::isTouch);
 }
 
 TEST_F(AdOverlayScenario, VideoClosedBeforeItsImpressionIsNeverAnswered) {
