@@ -464,11 +464,12 @@ void KuvGameWnd::RemoveButton(ui::GButton& button, bool matched) {
     spare_.push_back(&button);
   }
   if (hammer && ctrl_) ctrl_->RemovePicture(true, Vec2{centre.x, centre.y});
-  if (ufo) {
+  if (!random_ && engine::App::Exists()) random_ = std::make_unique<EngineRandomSource>(engine::App::Current().random());
+  if (ufo && random_) {
     const ui::Vec2 home = ufoRoot_ ? ufoRoot_->LocalToRoot({0, 0}) : ui::Vec2{};
-    if (!random_ && engine::App::Exists()) random_ = std::make_unique<EngineRandomSource>(engine::App::Current().random());
-    if (random_) fx_.LaunchUfo(Vec2{centre.x, centre.y}, Vec2{home.x, home.y}, *random_);
+    fx_.LaunchUfo(Vec2{centre.x, centre.y}, Vec2{home.x, home.y}, *random_);
   }
+  if (!GuideActive() && random_) KuvData::AddPig(KuvData::PigAmountForRemoval(*random_));
 }
 
 void KuvGameWnd::ParkButton(ui::GButton& button) {

@@ -65,8 +65,10 @@ TEST(KuvGameWndTest, TappingALinkablePairRemovesItAndDrawsTheLine) {
   w.TapTile(*a);  // the selected tile stays selected
   EXPECT_TRUE(w.wnd.Selected() && w.wnd.Selected()->Selected());
 
+  const int pig = KuvData::PigCoins();
   w.TapTile(*b);
   EXPECT_EQ(w.ctrl.LiveCount(), live - 2);
+  EXPECT_GE(KuvData::PigCoins(), pig + 4) << "each removed tile feeds the piggy bank";
   EXPECT_EQ(w.wnd.ButtonAt(ax, ay), nullptr);
   EXPECT_EQ(w.wnd.ButtonAt(bx, by), nullptr);
   EXPECT_EQ(w.wnd.Selected(), nullptr);
@@ -219,9 +221,11 @@ TEST(KuvGameWndTest, TutorialStepLeavesOnlyItsPairTouchable) {
     if (t->X == 4 && t->Y == 5) second = t;
   }
   ASSERT_TRUE(first && second);
+  const int pig = KuvData::PigCoins();
   w.TapTile(*first);
   w.TapTile(*second);
   EXPECT_EQ(w.ctrl.LiveCount(), live - 2);
+  EXPECT_EQ(KuvData::PigCoins(), pig) << "the tutorial feeds no piggy bank";
   w.wnd.OnGuide(4);
   EXPECT_EQ(view->GetChild("TipDesc")->Text(), "超过3个转折不能被连接");
 }
