@@ -181,6 +181,8 @@ ui::GButton* KuvGameWnd::TakeButton() {
 void KuvGameWnd::PlaceButton(ui::GButton& button, const LLLBox& tile) {
   const ui::Vec2 p = Geometry().CellPos(tile.X, tile.Y);
   button.SetXY(p.x, p.y);
+  // Automation names a tile by its cell: "GameWnd/root/boxs/3_5".
+  button.SetName(std::to_string(tile.X) + "_" + std::to_string(tile.Y));
 }
 
 void KuvGameWnd::RebuildBoard(const std::vector<LLLBox*>& tiles, int width, int height, bool reshuffle) {
@@ -436,6 +438,7 @@ void KuvGameWnd::RemoveButton(ui::GButton& button, bool matched) {
   button.SetAlpha(1);
   button.ClearListeners(ui::EventType::Click);
   button.Setup();
+  button.SetName("");
   if (GuideActive()) {
     SetPage(&button, "IsCanTouch", 0);
     button.SetTouchable(true);
@@ -477,6 +480,7 @@ void KuvGameWnd::ParkButton(ui::GButton& button) {
   button.SetXY(ParkPos, ParkPos);
   button.SetScale(1, 1);
   button.SetSelected(false);
+  button.SetName("");
 }
 
 void KuvGameWnd::DrawSparks(const CellPath& path) {
@@ -590,6 +594,7 @@ void KuvGameWnd::ShiftDone(bool moved) {
     if (!t) continue;
     tw->Kill(b);
     tw->Move(*b, Geometry().CellPos(t->X, t->Y), 0.18f).SetDelay(0.5f).SetTarget(b).SetLife(b->LifeToken());
+    b->SetName(std::to_string(t->X) + "_" + std::to_string(t->Y));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "ui/Controller.h"
 #include "ui/GComponent.h"
 #include "ui/GProgressBar.h"
+#include "ui/ObjectPath.h"
 #include "ui/Transition.h"
 
 namespace pl {
@@ -44,6 +45,8 @@ TEST(KuvGameWndTest, BoardShowsOneButtonPerTileAtItsCell) {
     EXPECT_FLOAT_EQ(b->Y(), static_cast<float>((t->Y - 1) * 96 + 7));
     EXPECT_EQ(b->Icon(), "ui://Game/" + t->_ImgName());
     EXPECT_FLOAT_EQ(b->ScaleX(), 1);
+    const std::string path = "GameWnd/root/boxs/" + std::to_string(t->X) + "_" + std::to_string(t->Y);
+    EXPECT_EQ(ui::FindByPath(ui::GRoot::Instance(), path), b) << path;
   }
 }
 
