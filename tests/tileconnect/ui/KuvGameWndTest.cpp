@@ -270,6 +270,60 @@ TEST(KuvGameWndTest, RemovedUfoTileLaunchesASaucer) {
   EXPECT_EQ(w.wnd.SpecialFx().UfosInFlight(), 0) << "lands, shows its light and goes back";
 }
 
+TEST(KuvGameWndTest, BombFuseBurnsWarnsAndStopsWithItsTile) {
+  BoardWorld w;
+  w.Start(7);
+  CellPath path;
+  MoveTest::Result r;
+  ASSERT_TRUE(w.ctrl.AnyMove(path, &r));
+  LLLBox* bomb = w.ctrl.Tiles()[static_cast<std::size_t>(r.first)];
+  LLLBox* mate = w.ctrl.Tiles()[static_cast<std::size_t>(r.second)];
+  bomb->Set_MaxTime(100000);
+  w.ctrl.RandomPos(true, true);  // the same deal shown again, now with the fuse
+  ASSERT_TRUE(w.wnd.HasBombFuse());
+  ui::GButton* button = w.wnd.ButtonAt(bomb->X, bomb->Y);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->GetController("bomStatus")->SelectedIndex(), 1);
+  auto* badge = button->GetChildAs<ui::GComponent>("bom");
+  ASSERT_NE(badge, nullptr);
+
+  w.Frames(1);  // the frame time the fuse burns by
+  EXPECT_FALSE(w.wnd.Tick(100000));
+  EXPECT_LT(bomb->_BomTime, 100000);
+  EXPECT_EQ(badge->GetController("_Model")->SelectedIndex(), 0);
+  bomb->_BomTime = 9500;
+  EXPECT_FALSE(w.wnd.Tick(100000));
+  EXPECT_EQ(badge->GetController("_Model")->SelectedIndex(), 1) << "warning from 9 s left";
+
+  w.TapTile(*bomb);
+  w.TapTile(*mate);
+  EXPECT_FALSE(w.wnd.Tick(100000));
+  EXPECT_FALSE(w.wnd.HasBombFuse()) << "a removed bomb stops its fuse";
+
+  // A fuse that burns out explodes.
+  LLLBox* next = w.ctrl.Tiles()[0];
+  next->Set_MaxTime(100000);
+  w.ctrl.RandomPos(true, true);
+  next->_BomTime = 1;
+  w.Frames(1);
+  EXPECT_TRUE(w.wnd.Tick(100000));
+}
+
+TEST(KuvGameWndTest, HintFromThePropUsesStockPastTheFreeLevels) {
+  BoardWorld w;
+  w.Start(7);
+  while (KuvData::Stock(PropKind::Tip) > 1) KuvData::Use(PropKind::Tip, false);
+  if (KuvData::Stock(PropKind::Tip) < 1) KuvData::Grant(PropKind::Tip, 1);
+  w.wnd.ShowHint(true, false);
+  EXPECT_TRUE(w.wnd.HintShown());
+  EXPECT_EQ(KuvData::Stock(PropKind::Tip), 0);
+  EXPECT_GT(w.wnd.Lines().PiecesInUse(), 0);
+  w.wnd.ClearHint();
+  w.wnd.ShowHint(true, false);  // no stock left: nothing shown
+  EXPECT_FALSE(w.wnd.HintShown());
+  EXPECT_EQ(w.wnd.Lines().PiecesInUse(), 0);
+}
+
 TEST(KuvGameWndTest, CountdownTextAndColour) {
   EXPECT_EQ(CountdownBar::Text(125000), "02:05");
   EXPECT_EQ(CountdownBar::Text(9500), "00:09");
