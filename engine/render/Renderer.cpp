@@ -21,7 +21,7 @@ namespace engine {
 Renderer::Impl::Impl(SDL_Renderer* r, SDL_Surface* offscreenTarget, const Resources& res)
     : renderer(r), target(offscreenTarget), resources(res) {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  text = std::make_unique<text::TextEngine>(renderer);
+  text = std::make_unique<text::TextEngine>(renderer, target != nullptr);
   // Graphics cards draw triangles cheaply; the software rasteriser is where copies win.
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
@@ -71,12 +71,48 @@ void Renderer::Impl::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>&
 }
 
 void Renderer::Impl::SubmitShape(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
-                                 BlendMode blend) {
+                                 BlendMode blend, const ShapeInputs& inputs) {
   if (clipEmpty) return;
-  if (shapes && shapeCacheOn && blend == BlendMode::Normal &&
-      shapes->Draw(vertices, indices, clips.empty() ? nullptr : &clips.back()))
+  if (shapes && cachedCopies && blend == BlendMode::Normal &&
+      shapes->Draw(vertices, indices, clips.empty() ? nullptr : &clips.back(), &inputs))
     return;
   Submit(nullptr, vertices, indices, blend);
+}
+
+bool Renderer::Impl::DrawKnownShape(ShapeInputs& inputs, const Affine& out, const DrawStyle& style) {
+  if (clipEmpty) return true;
+  if (!shapes || !cachedCopies || style.blend != BlendMode::Normal) return false;
+  for (float v : {out.a, out.b, out.c, out.d, out.tx, out.ty, style.tint.r, style.tint.g, style.tint.b, style.tint.a,
+                  style.alpha, style.gray ? 1.0f : 0.0f})
+    inputs.Add(v);
+  return shapes->DrawKnown(inputs, clips.empty() ? nullptr : &clips.back());
+}
+
+bool Renderer::Impl::CopyRun(text::TextEngine::RunTexture& run, RectF dst, const Affine& out, SDL_Color color,
+                             BlendMode blend) {
+  if (!target || !cachedCopies || blend != BlendMode::Normal || out.b != 0 || out.c != 0 || !(out.a > 0) ||
+      !(out.d > 0))
+    return false;
+  if (clipEmpty || color.a == 0) return true;
+  // Placed as Quad snaps glyph quads; only a copy at the run's own size is a plain blit.
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  out.Apply(dst.x, dst.y, x0, y0);
+  out.Apply(dst.x + dst.w, dst.y + dst.h, x1, y1);
+  if (!(std::fabs(x0) < 1e6f) || !(std::fabs(y0) < 1e6f)) return false;
+  SDL_Rect rect{static_cast<int>(std::round(x0)), static_cast<int>(std::round(y0)),
+                static_cast<int>(std::round(x1 - x0)), static_cast<int>(std::round(y1 - y0))};
+  if (rect.w != run.w || rect.h != run.h) return false;
+  if (!run.pixels || SDL_MUSTLOCK(run.pixels)) return false;
+  if (run.inkW <= 0) return true;
+  // Modulated as a texture copy would be, so the same blitter gives the same pixels; clear
+  // margins change nothing and are left out.
+  SDL_SetSurfaceColorMod(run.pixels, color.r, color.g, color.b);
+  SDL_SetSurfaceAlphaMod(run.pixels, color.a);
+  SDL_Rect src{run.inkX, run.inkY, run.inkW, run.inkH};
+  rect = SDL_Rect{rect.x + run.inkX, rect.y + run.inkY, run.inkW, run.inkH};
+  SDL_RenderFlush(renderer);
+  SDL_SetClipRect(target, clips.empty() ? nullptr : &clips.back());
+  return SDL_BlitSurface(run.pixels, &src, target, &rect) == 0;
 }
 
 void Renderer::Impl::Quad(SDL_Texture* texture, float u0, float v0, float u1, float v1, RectF dst,
@@ -344,7 +380,7 @@ void Renderer::SetViewScale(float pixelsPerUnit) {
 
 float Renderer::ViewScale() const { return impl_->viewScale; }
 
-void Renderer::SetShapeCache(bool enabled) { impl_->shapeCacheOn = enabled; }
+void Renderer::SetCachedCopies(bool enabled) { impl_->cachedCopies = enabled; }
 
 void Renderer::PushClip(RectF r) {
   SDL_Rect rect{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), 0, 0};
@@ -379,9 +415,10 @@ void Renderer::DrawText(std::string_view utf8, const TextStyle& text, RectF box,
   const float scale = std::sqrt(std::fabs(out.a * out.d - out.b * out.c));
   if (!(scale > 0) || !std::isfinite(scale)) return;
   impl_->text->Draw(utf8, text, box, align, valign, wrap, scale, style.gray,
-                    [&](SDL_Texture* texture, RectF dst, Color color) {
-                      impl_->Quad(texture, 0, 0, 1, 1, dst, out, impl_->VertexColor(color, style),
-                                  style.blend, true);
+                    [&](text::TextEngine::RunTexture& run, RectF dst, Color color) {
+                      const SDL_Color c = impl_->VertexColor(color, style);
+                      if (!impl_->CopyRun(run, dst, out, c, style.blend))
+                        impl_->Quad(run.texture, 0, 0, 1, 1, dst, out, c, style.blend, true);
                     });
 }
 

@@ -112,8 +112,9 @@ public:
                        const DrawStyle& style);
   void FillCircle(float cx, float cy, float r, Color color, const Affine& xf, const DrawStyle& style);
   // On the software renderer, rounded rectangles and circles are copied from cached textures
-  // of their triangles (on by default); off draws the triangles, for comparing the two.
-  void SetShapeCache(bool enabled);
+  // of their triangles, and offscreen text runs are copied straight onto the surface (on by
+  // default); off draws triangles and quads, for comparing the two.
+  void SetCachedCopies(bool enabled);
 
   // Clip rectangles are in output pixels; a pushed clip intersects with the current one.
   void PushClip(RectF rectInOutputPixels);

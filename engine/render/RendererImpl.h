@@ -36,7 +36,13 @@ struct Renderer::Impl {
   void Quad(SDL_Texture* texture, float u0, float v0, float u1, float v1, RectF dst, const Affine& out,
             SDL_Color color, BlendMode blend, bool snap);
   // Untextured shape triangles: one cached texture copy where that is faster, else Submit.
-  void SubmitShape(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, BlendMode blend);
+  void SubmitShape(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, BlendMode blend,
+                   const ShapeInputs& inputs);
+  // True when the shape these inputs make was drawn from the cache (or the clip is empty);
+  // the inputs gain the transform and the style here.
+  bool DrawKnownShape(ShapeInputs& inputs, const Affine& out, const DrawStyle& style);
+  // A text run straight onto the offscreen surface, pre-coloured; false when it must be a quad.
+  bool CopyRun(text::TextEngine::RunTexture& run, RectF dst, const Affine& out, SDL_Color color, BlendMode blend);
   SDL_Texture* TextureFor(TextureEntry& entry, bool gray);
   TextureId Register(SDL_Surface* rgba, const std::string& path);
   void ApplyClip();
@@ -58,7 +64,7 @@ struct Renderer::Impl {
   // white texture takes that path instead, on every renderer alike.
   SDL_Texture* white = nullptr;
   std::unique_ptr<ShapeCache> shapes;  // software renderers only
-  bool shapeCacheOn = true;
+  bool cachedCopies = true;
 };
 
 }  // namespace engine

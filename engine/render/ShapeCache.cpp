@@ -10,6 +10,7 @@ namespace {
 constexpr int MaxSide = 4096;                // larger shapes stay triangles
 constexpr std::size_t MaxEntries = 1024;
 constexpr std::size_t MaxPixels = 4u << 20;  // about 16 MB of textures at most
+constexpr std::size_t MaxKnown = 4096;       // moving shapes add inputs every frame
 
 std::uint32_t Argb(SDL_Color c) {
   return static_cast<std::uint32_t>(c.a) << 24 | static_cast<std::uint32_t>(c.r) << 16 |
@@ -93,6 +94,16 @@ std::size_t ShapeCache::KeyHash::operator()(const Key& k) const {
   return static_cast<std::size_t>(h);
 }
 
+std::size_t ShapeCache::InputsHash::operator()(const ShapeInputs& in) const {
+  std::uint64_t h = 1469598103934665603ull;
+  for (int i = 0; i < in.count; ++i) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &in.values[static_cast<std::size_t>(i)], sizeof bits);
+    h = (h ^ bits) * 1099511628211ull;
+  }
+  return static_cast<std::size_t>(h);
+}
+
 ShapeCache::~ShapeCache() {
   for (Entry& e : entries_) Release(e);
 }
@@ -105,7 +116,7 @@ void ShapeCache::Release(Entry& e) {
 }
 
 bool ShapeCache::Draw(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
-                      const SDL_Rect* clip) {
+                      const SDL_Rect* clip, const ShapeInputs* inputs) {
   if (vertices.empty() || indices.empty()) return false;
   int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
   points_.clear();
@@ -134,8 +145,28 @@ bool ShapeCache::Draw(const std::vector<SDL_Vertex>& vertices, const std::vector
   }
   Entry* e = Find(maxX - minX, maxY - minY, indices);
   if (!e) return false;
+  if (inputs) {
+    if (known_.size() >= MaxKnown) {
+      known_.clear();
+      for (Entry& other : entries_) other.inputs.clear();
+    }
+    known_[*inputs] = Known{entries_.begin(), minX, minY};
+    e->inputs.push_back(*inputs);
+  }
+  return Copy(*e, minX, minY, clip);
+}
+
+bool ShapeCache::DrawKnown(const ShapeInputs& inputs, const SDL_Rect* clip) {
+  auto it = known_.find(inputs);
+  if (it == known_.end()) return false;
+  entries_.splice(entries_.begin(), entries_, it->second.entry);
+  return Copy(*it->second.entry, it->second.x, it->second.y, clip);
+}
+
+bool ShapeCache::Copy(Entry& entry, int x, int y, const SDL_Rect* clip) {
+  Entry* e = &entry;
   if (!e->pixels) return true;
-  SDL_Rect rect{minX, minY, e->w, e->h};
+  SDL_Rect rect{x, y, e->w, e->h};
   if (target_) {
     // Whatever the renderer still holds lands first; then the blit obeys the same clip.
     SDL_RenderFlush(renderer_);
@@ -156,7 +187,7 @@ ShapeCache::Entry* ShapeCache::Find(int w, int h, const std::vector<int>& indice
     entries_.splice(entries_.begin(), entries_, it->second);
     return &entries_.front();
   }
-  Entry e{key_, nullptr, nullptr, w, h};
+  Entry e{key_, {}, nullptr, nullptr, w, h};
   std::vector<std::uint32_t> pixels;
   if (w > 0 && h > 0) pixels = RasteriseTriangles(points_, indices, w, h);
   if (std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t px) { return (px >> 24) == 0; })) {
@@ -186,6 +217,10 @@ ShapeCache::Entry* ShapeCache::Find(int w, int h, const std::vector<int>& indice
 void ShapeCache::Evict() {
   while (entries_.size() > 1 && (entries_.size() > MaxEntries || pixels_ > MaxPixels)) {
     Entry& last = entries_.back();
+    for (const ShapeInputs& in : last.inputs) {
+      auto known = known_.find(in);
+      if (known != known_.end() && &*known->second.entry == &last) known_.erase(known);
+    }
     Release(last);
     pixels_ -= static_cast<std::size_t>(last.w) * static_cast<std::size_t>(last.h);
     index_.erase(last.key);

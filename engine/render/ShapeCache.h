@@ -10,7 +10,9 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <list>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +28,17 @@ struct MeshPoint {
 std::vector<std::uint32_t> RasteriseTriangles(const std::vector<MeshPoint>& points, const std::vector<int>& indices,
                                               int w, int h);
 
+// What a shape's triangles are made from (kind, rectangle, radius, colours, transform, style).
+// Equal bits make equal triangles, so a known set of inputs skips building them at all.
+struct ShapeInputs {
+  std::array<float, 28> values{};
+  int count = 0;
+  void Add(float v) { values[static_cast<std::size_t>(count++)] = v; }
+  bool operator==(const ShapeInputs& o) const {
+    return count == o.count && std::memcmp(values.data(), o.values.data(), sizeof(float) * values.size()) == 0;
+  }
+};
+
 class ShapeCache {
  public:
   // `target`: the surface a software renderer draws on when it is ours (offscreen); copies
@@ -39,7 +52,11 @@ class ShapeCache {
   // Draws the triangles (output pixels, normal blending) as one copy. False when they are not
   // for this path (too large, out of range) and nothing was drawn.
   // `clip`: the renderer's clip rectangle, nullptr for none.
-  bool Draw(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, const SDL_Rect* clip);
+  // `inputs`, when given, are remembered for DrawKnown.
+  bool Draw(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, const SDL_Rect* clip,
+            const ShapeInputs* inputs = nullptr);
+  // Draws the shape last drawn from these inputs; false when they are not known (any more).
+  bool DrawKnown(const ShapeInputs& inputs, const SDL_Rect* clip);
   std::size_t Size() const { return entries_.size(); }
 
  private:
@@ -50,13 +67,22 @@ class ShapeCache {
   struct KeyHash {
     std::size_t operator()(const Key& k) const;
   };
+  struct InputsHash {
+    std::size_t operator()(const ShapeInputs& in) const;
+  };
   struct Entry {
     Key key;
+    std::vector<ShapeInputs> inputs;  // that lead here (some may have been forgotten)
     SDL_Surface* pixels = nullptr;   // nullptr: the triangles cover no pixel
     SDL_Texture* texture = nullptr;  // made on first copy to a window
     int w = 0, h = 0;
   };
+  struct Known {
+    std::list<Entry>::iterator entry;
+    int x = 0, y = 0;  // where the entry's top left goes
+  };
   Entry* Find(int w, int h, const std::vector<int>& indices);
+  bool Copy(Entry& e, int x, int y, const SDL_Rect* clip);
   void Evict();
   static void Release(Entry& e);
 
@@ -65,6 +91,7 @@ class ShapeCache {
   std::list<Entry> entries_;  // most recently used first
   std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
   std::size_t pixels_ = 0;    // held in textures
+  std::unordered_map<ShapeInputs, Known, InputsHash> known_;
   // Reused between calls so a cache hit allocates nothing.
   Key key_;
   std::vector<MeshPoint> points_;

@@ -102,6 +102,11 @@ void Renderer::FillRoundRect(RectF dst, float radius, Color top, Color bottom, c
   if (dst.w <= 0 || dst.h <= 0) return;
   const Affine out = impl_->Output(xf);
   radius = std::clamp(radius, 0.0f, std::min(dst.w, dst.h) / 2);
+  ShapeInputs inputs;
+  for (float value : {1.0f, dst.x, dst.y, dst.w, dst.h, radius, top.r, top.g, top.b, top.a, bottom.r, bottom.g,
+                      bottom.b, bottom.a})
+    inputs.Add(value);
+  if (impl_->DrawKnownShape(inputs, out, style)) return;
   const int segs = QuarterSegments(radius * OutputScale(out));
   // Colours depend linearly on y, so per-vertex colours give an exact vertical gradient.
   auto colorAt = [&](float y) { return impl_->VertexColor(Lerp(top, bottom, (y - dst.y) / dst.h), style); };
@@ -146,7 +151,7 @@ void Renderer::FillRoundRect(RectF dst, float radius, Color top, Color bottom, c
       }
     }
   }
-  impl_->SubmitShape(v, idx, style.blend);
+  impl_->SubmitShape(v, idx, style.blend, inputs);
 }
 
 void Renderer::StrokeRoundRect(RectF dst, float radius, float width, Color color, const Affine& xf,
@@ -155,6 +160,10 @@ void Renderer::StrokeRoundRect(RectF dst, float radius, float width, Color color
   width = std::min(width, std::min(dst.w, dst.h) / 2);
   const Affine out = impl_->Output(xf);
   radius = std::clamp(radius, 0.0f, std::min(dst.w, dst.h) / 2);
+  ShapeInputs inputs;
+  for (float value : {2.0f, dst.x, dst.y, dst.w, dst.h, radius, width, color.r, color.g, color.b, color.a})
+    inputs.Add(value);
+  if (impl_->DrawKnownShape(inputs, out, style)) return;
   const int segs = QuarterSegments(radius * OutputScale(out));
   // The stroke lies inside dst: its outer edge is the rectangle's edge.
   const auto outer = RoundRectPath(dst, radius, segs);
@@ -172,12 +181,15 @@ void Renderer::StrokeRoundRect(RectF dst, float radius, float width, Color color
     const int o0 = 2 * i, i0 = 2 * i + 1, o1 = 2 * ((i + 1) % n), i1 = 2 * ((i + 1) % n) + 1;
     idx.insert(idx.end(), {o0, o1, i1, o0, i1, i0});
   }
-  impl_->SubmitShape(v, idx, style.blend);
+  impl_->SubmitShape(v, idx, style.blend, inputs);
 }
 
 void Renderer::FillCircle(float cx, float cy, float r, Color color, const Affine& xf, const DrawStyle& style) {
   if (r <= 0) return;
   const Affine out = impl_->Output(xf);
+  ShapeInputs inputs;
+  for (float value : {3.0f, cx, cy, r, color.r, color.g, color.b, color.a}) inputs.Add(value);
+  if (impl_->DrawKnownShape(inputs, out, style)) return;
   const int n = 4 * QuarterSegments(r * OutputScale(out)) + 4;
   const SDL_Color c = impl_->VertexColor(color, style);
   std::vector<SDL_Vertex> v;
@@ -188,7 +200,7 @@ void Renderer::FillCircle(float cx, float cy, float r, Color color, const Affine
   }
   std::vector<int> idx;
   for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
-  impl_->SubmitShape(v, idx, style.blend);
+  impl_->SubmitShape(v, idx, style.blend, inputs);
 }
 
 }  // namespace engine

@@ -51,12 +51,50 @@ bool AllSpaces(const std::u32string& s) {
   return std::all_of(s.begin(), s.end(), [](char32_t c) { return IsSpace(c); });
 }
 
+// Bounding box of the pixels with any alpha: copies skip the clear margins around glyphs.
+void FindInk(TextEngine::RunTexture& run) {
+  SDL_Surface* s = run.pixels;
+  const Uint32 amask = s->format->Amask;
+  if (amask == 0 || s->format->BytesPerPixel != 4) {
+    run.inkW = s->w;
+    run.inkH = s->h;
+    return;
+  }
+  int x0 = s->w, y0 = s->h, x1 = 0, y1 = 0;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] & amask) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x + 1);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y + 1);
+      }
+  }
+  if (x1 <= x0 || y1 <= y0) return;
+  run.inkX = x0;
+  run.inkY = y0;
+  run.inkW = x1 - x0;
+  run.inkH = y1 - y0;
+}
+
 }  // namespace
 
-TextEngine::TextEngine(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextEngine::TextEngine(SDL_Renderer* renderer, bool keepPixels)
+    : renderer_(renderer), keepPixels_(keepPixels) {}
 
 TextEngine::~TextEngine() {
-  for (auto& [key, run] : runs_) SDL_DestroyTexture(run.texture);
+  for (auto& [key, run] : runs_) Free(run);
+}
+
+std::size_t TextEngine::RunBytes(const RunTexture& run) {
+  // The texture and the pixels kept beside it.
+  return static_cast<std::size_t>(run.w) * static_cast<std::size_t>(run.h) * (run.pixels ? 8u : 4u);
+}
+
+void TextEngine::Free(RunTexture& run) {
+  SDL_DestroyTexture(run.texture);
+  SDL_FreeSurface(run.pixels);
 }
 
 const TextEngine::CachedLayout& TextEngine::GetLayout(std::string_view utf8, const TextStyle& style,
@@ -112,7 +150,7 @@ TextMetrics TextEngine::Measure(std::string_view utf8, const TextStyle& style, f
   return m;
 }
 
-const TextEngine::RunTexture* TextEngine::GetRun(int face, int px, int outline, bool gray, const Run& run) {
+TextEngine::RunTexture* TextEngine::GetRun(int face, int px, int outline, bool gray, const Run& run) {
   const FaceInfo& info = fonts_.Face(face);
   if (info.color) outline = 0;
   const std::string utf8 = EncodeUtf8(run.text);
@@ -149,16 +187,27 @@ const TextEngine::RunTexture* TextEngine::GetRun(int face, int px, int outline, 
   RunTexture entry;
   entry.w = surface->w;
   entry.h = surface->h;
-  SDL_FreeSurface(surface);
   if (!texture) {
+    SDL_FreeSurface(surface);
     Log::Warning(std::string("text: cannot make run texture: ") + SDL_GetError());
     return nullptr;
+  }
+  // Kept in the texture's own format for copies straight onto a surface.
+  if (keepPixels_) {
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    entry.pixels = SDL_ConvertSurfaceFormat(surface, format, 0);
+  }
+  SDL_FreeSurface(surface);
+  if (entry.pixels) {
+    SDL_SetSurfaceBlendMode(entry.pixels, SDL_BLENDMODE_BLEND);
+    FindInk(entry);
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   entry.texture = texture;
   runOrder_.push_front(key);
   entry.order = runOrder_.begin();
-  runBytes_ += static_cast<std::size_t>(entry.w) * static_cast<std::size_t>(entry.h) * 4u;
+  runBytes_ += RunBytes(entry);
   auto& stored = runs_.emplace(std::move(key), entry).first->second;
   EvictRuns();
   return &stored;
@@ -168,8 +217,8 @@ void TextEngine::EvictRuns() {
   // Keep the newest entry even when it alone is over budget: it is about to be drawn.
   while (runs_.size() > 1 && (runs_.size() > MaxRuns || runBytes_ > MaxRunBytes)) {
     auto it = runs_.find(runOrder_.back());
-    runBytes_ -= static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h) * 4u;
-    SDL_DestroyTexture(it->second.texture);
+    runBytes_ -= RunBytes(it->second);
+    Free(it->second);
     runs_.erase(it);
     runOrder_.pop_back();
   }
@@ -181,8 +230,8 @@ void TextEngine::Draw(std::string_view utf8, const TextStyle& style, RectF box, 
   const int px = PixelSize(style.size, scale);
   const float k = static_cast<float>(px) / style.size;
   const CachedLayout& l = GetLayout(utf8, style, px, wrap && box.w > 0 ? box.w * k : 0);
-  // Copy what is needed: drawing may evict older layouts.
-  const Layout layout = l.layout;
+  // Drawing adds runs but never layouts, so the cached layout stays in place meanwhile.
+  const Layout& layout = l.layout;
   const float lineSkip = l.lineSkip, ascent = l.ascent;
   const int outline = style.outlineWidth > 0 && style.outline.a > 0
                           ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * k)))
@@ -215,13 +264,13 @@ void TextEngine::Draw(std::string_view utf8, const TextStyle& style, RectF box, 
         const float y = lineTop + std::round(ascent - runAscent);
         if (pass == 0) {
           if (info.color) continue;
-          if (const RunTexture* o = GetRun(run.face, px, outline, gray, run))
-            emit(o->texture, toUi(x - static_cast<float>(outline), y - static_cast<float>(outline),
+          if (RunTexture* o = GetRun(run.face, px, outline, gray, run))
+            emit(*o, toUi(x - static_cast<float>(outline), y - static_cast<float>(outline),
                                   static_cast<float>(o->w), static_cast<float>(o->h)),
                  style.outline);
-        } else if (const RunTexture* t = GetRun(run.face, px, 0, gray, run)) {
+        } else if (RunTexture* t = GetRun(run.face, px, 0, gray, run)) {
           const Color c = info.color ? Color{1, 1, 1, style.color.a} : style.color;
-          emit(t->texture, toUi(x, y, static_cast<float>(t->w), static_cast<float>(t->h)), c);
+          emit(*t, toUi(x, y, static_cast<float>(t->w), static_cast<float>(t->h)), c);
         }
       }
     }

@@ -17,18 +17,29 @@
 
 typedef struct SDL_Renderer SDL_Renderer;
 typedef struct SDL_Texture SDL_Texture;
+typedef struct SDL_Surface SDL_Surface;
 
 namespace engine::text {
 
 class TextEngine {
 public:
-  explicit TextEngine(SDL_Renderer* renderer);
+  // keepPixels: keep each run's pixels beside its texture, for copies straight onto a surface.
+  TextEngine(SDL_Renderer* renderer, bool keepPixels);
   ~TextEngine();
   TextEngine(const TextEngine&) = delete;
   TextEngine& operator=(const TextEngine&) = delete;
 
+  // A rendered run: its texture and, for copies straight onto a surface, its pixels.
+  struct RunTexture {
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;  // what the texture holds
+    int inkX = 0, inkY = 0, inkW = 0, inkH = 0;  // the part of `pixels` that is not clear
+    int w = 0, h = 0;
+    std::list<std::string>::iterator order;
+  };
+
   // One textured quad of drawn text: rect in UI units, colour before the draw style.
-  using Emit = std::function<void(SDL_Texture*, RectF, Color)>;
+  using Emit = std::function<void(RunTexture&, RectF, Color)>;
 
   // scale: output pixels per UI unit.
   TextMetrics Measure(std::string_view utf8, const TextStyle& style, float maxWidth, float scale);
@@ -46,14 +57,10 @@ private:
     float lineSkip = 0;
     float ascent = 0;
   };
-  struct RunTexture {
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
-    std::list<std::string>::iterator order;
-  };
-
   const CachedLayout& GetLayout(std::string_view utf8, const TextStyle& style, int px, float wrapPx);
-  const RunTexture* GetRun(int face, int px, int outline, bool gray, const Run& run);
+  RunTexture* GetRun(int face, int px, int outline, bool gray, const Run& run);
+  static void Free(RunTexture& run);
+  static std::size_t RunBytes(const RunTexture& run);
   void EvictRuns();
 
   SDL_Renderer* renderer_ = nullptr;
@@ -64,6 +71,7 @@ private:
   std::unordered_map<std::string, RunTexture> runs_;
   std::list<std::string> runOrder_;  // most recent first
   std::size_t runBytes_ = 0;
+  bool keepPixels_ = false;
 };
 
 }  // namespace engine::text

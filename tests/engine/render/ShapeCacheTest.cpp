@@ -1,5 +1,6 @@
-// Shapes copied from cached textures against the same shapes drawn as triangles: the pixels
-// must agree, under clips, blending, styles and any transform.
+// Shapes copied from cached textures and text copied straight onto the surface, against the
+// same drawn as triangles and quads: the pixels must agree, under clips, blending, styles and
+// any transform.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -26,7 +27,7 @@ protected:
   void SetUp() override { ASSERT_NE(r_, nullptr); }
   // The frame drawn by `draw` over a striped background, with the cache on or off.
   std::vector<std::uint32_t> Frame(bool cached, const std::function<void(Renderer&)>& draw) {
-    r_->SetShapeCache(cached);
+    r_->SetCachedCopies(cached);
     r_->Begin(Color{1, 1, 1, 1});
     for (int i = 0; i < Side; i += 8)
       r_->FillRect(RectF{static_cast<float>(i), 0, 4, Side}, Color{0.2f, 0.7f, 0.3f, 1}, Affine{}, DrawStyle{});
@@ -97,6 +98,21 @@ TEST_F(ShapeCacheTest, CopiesMatchTheTriangles) {
          r.PushClip({10, 10, 0, 5});
          r.FillRoundRect({0, 0, 64, 64}, 8, red, blue, Affine{}, DrawStyle{});
          r.PopClip();
+       }},
+      {"outlined, coloured, clipped and emoji text",
+       [&](Renderer& r) {
+         TextStyle t;
+         t.size = 14;
+         t.color = Color{0.9f, 0.3f, 0.1f, 0.8f};
+         t.outline = Color{0.1f, 0.2f, 0.5f, 1};
+         t.outlineWidth = 2;
+         r.DrawText("Play 开始 عربي", t, {0, 0, 64, 20}, TextAlign::Center, VAlign::Middle, false, Affine{},
+                    DrawStyle{});
+         r.PushClip({0, 20, 30, 44});
+         r.DrawText("🍎🐶 ok", TextStyle{}, {2.4f, 24.6f, 60, 30}, TextAlign::Left, VAlign::Top, false, Affine{}, faded);
+         r.PopClip();
+         r.DrawText("x", TextStyle{}, {30, 40, 20, 20}, TextAlign::Left, VAlign::Top, false,
+                    Affine::Scale(1.5f, 0.8f), gray);
        }},
       {"partly outside the surface",
        [&](Renderer& r) { r.FillRoundRect({-20.5f, 40.2f, 50, 40}, 12, red, blue, Affine{}, DrawStyle{}); }},
