@@ -1,5 +1,5 @@
 // Costs of a frame's drawing on the offscreen software renderer: cached text, fresh text
-// (layout and shaping), and gradient panels.
+// (layout and shaping), gradient panels, and a board of buttons with and without cached copies.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -85,6 +85,34 @@ void BM_UniformRoundRects(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 50);
 }
 BENCHMARK(BM_UniformRoundRects)->Unit(benchmark::kMillisecond);
+
+// A board of 84 small buttons (gradient, outline, outlined label), drawn as triangles and
+// quads (0) or from cached copies (1): what the copies save on the software renderer.
+void BM_ButtonBoard(benchmark::State& state) {
+  Resources res(PAIRLINK_ASSET_DIR);
+  auto r = Renderer::CreateOffscreen(450, 800, res);
+  r->SetCachedCopies(state.range(0) != 0);
+  TextStyle t;
+  t.size = 30;
+  t.outline = Color{0.1f, 0.25f, 0.45f, 1};
+  t.outlineWidth = 2;
+  const Affine scale = Affine::Scale(0.2f, 0.6f);
+  for (auto _ : state) {
+    r->Begin(Color{0, 0, 0, 1});
+    for (int i = 0; i < 84; ++i) {
+      const Affine at = Affine::Translate(6.25f + 62.5f * static_cast<float>(i % 7),
+                                          25 + 62.5f * static_cast<float>(i / 7)).Multiply(scale);
+      r->FillRoundRect(RectF{0, 0, 220, 80}, 18, Color{0.35f, 0.63f, 0.94f, 1}, Color{0.18f, 0.42f, 0.75f, 1}, at,
+                       DrawStyle{});
+      r->StrokeRoundRect(RectF{0, 0, 220, 80}, 18, 3, Color{0.1f, 0.25f, 0.45f, 1}, at, DrawStyle{});
+      r->DrawText(std::to_string(i), t, RectF{52, 0, 160, 80}, TextAlign::Center, VAlign::Middle, false, at,
+                  DrawStyle{});
+    }
+    r->End();
+  }
+  state.SetItemsProcessed(state.iterations() * 84);
+}
+BENCHMARK(BM_ButtonBoard)->ArgName("copies")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
