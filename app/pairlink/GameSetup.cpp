@@ -25,6 +25,7 @@
 #include "services/bridge/SDKUtils.h"
 #include "services/gameservices/GameServicesModule.h"
 #include "services/gameservices/LeaderboardModule.h"
+#include "services/ui/ServicesUi.h"
 #include "shell/GuideHand.h"
 #include "ui/GRoot.h"
 
@@ -68,6 +69,8 @@ MainScript& StartGame(engine::App& app) {
   boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<SDKUtils>(); });
   boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<AnalyseUtils>(); });
   boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<LogCollect>(); });
+  // The window side of the services: ad overlay, banner slots, leaderboard screens.
+  boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<ServicesUi>(); });
 
   MainScript& main = app.CreateObject(MainScript::ObjectName).AddComponent<MainScript>(std::move(boot));
   // A touch after an idle spell ends the guide hand's hint.
