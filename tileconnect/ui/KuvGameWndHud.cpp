@@ -244,7 +244,8 @@ void KuvGameWnd::TimeBonus(int remainingMs, int bonusStars) {
   if (!tw) return;
   std::weak_ptr<void> alive = life_;
   const int drop = remainingMs / n;
-  for (int i = 0; i < n; ++i) {
+  countdown_.Show(std::max(0, remainingMs - drop));
+  for (int i = 1; i < n; ++i) {
     const int shown = remainingMs - drop * (i + 1);
     tw->DelayedCall(0.15f * static_cast<float>(i)).SetLife(alive).OnComplete([this, shown](ui::GTweener&) {
       countdown_.Show(std::max(0, shown));

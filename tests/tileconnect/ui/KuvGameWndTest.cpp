@@ -357,6 +357,32 @@ TEST(KuvGameWndTest, TickShowsTimeAlarmAndIdleHint) {
   EXPECT_FALSE(view->GetChild("tipLab")->Visible());
 }
 
+TEST(KuvGameWndTest, LevelThreeIntroducesTheCountdown) {
+  BoardWorld w;
+  w.Start(3);  // 1.8 s in: the bar is still growing at the centre
+  ui::GObject* bar = w.wnd.GetView()->GetChild("djsBar");
+  EXPECT_FALSE(ui::GRoot::Instance().Touchable());
+  EXPECT_GT(bar->ScaleX(), 1);
+  w.Seconds(0.5);
+  EXPECT_TRUE(ui::GRoot::Instance().Touchable());
+  w.Seconds(1.6);
+  EXPECT_FLOAT_EQ(bar->ScaleX(), 1);
+  EXPECT_FLOAT_EQ(bar->X(), 506);
+  EXPECT_FLOAT_EQ(bar->Y(), 10);
+}
+
+TEST(KuvGameWndTest, TimeBonusCountsTheClockDown) {
+  BoardWorld w;
+  w.Start(7);
+  w.wnd.Tick(7000);
+  ui::GComponent* view = w.wnd.GetView();
+  w.wnd.TimeBonus(7000, 3);
+  EXPECT_TRUE(view->GetTransition("LevelUp")->IsPlaying());
+  EXPECT_EQ(view->GetChild("djsBar")->Text(), "00:04") << "the first drop comes at once";
+  w.Seconds(0.5);
+  EXPECT_EQ(view->GetChild("djsBar")->Text(), "00:00");
+}
+
 TEST(KuvGameWndTest, CountdownBarHiddenOnTheFirstTwoLevels) {
   for (int level : {1, 2}) {
     BoardWorld w;
