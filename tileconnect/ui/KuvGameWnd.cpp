@@ -232,8 +232,8 @@ void KuvGameWnd::RebuildBoard(const std::vector<LLLBox*>& tiles, int width, int 
       boxs_->SendToBack(b);
     }
     b->SetData(tile);
+    // Our tap handler alone: selection is set by the board, not toggled by the button.
     b->ClearListeners(ui::EventType::Click);
-    b->Setup();
     b->OnClick([this, alive, b](ui::EventContext& ctx) {
       if (alive.expired()) return;
       ctx.StopPropagation();
@@ -437,7 +437,6 @@ void KuvGameWnd::RemoveButton(ui::GButton& button, bool matched) {
   button.SetRotation(0);
   button.SetAlpha(1);
   button.ClearListeners(ui::EventType::Click);
-  button.Setup();
   button.SetName("");
   if (GuideActive()) {
     SetPage(&button, "IsCanTouch", 0);
