@@ -324,6 +324,19 @@ TEST(KuvGameWndTest, HintFromThePropUsesStockPastTheFreeLevels) {
   EXPECT_EQ(w.wnd.Lines().PiecesInUse(), 0);
 }
 
+TEST(KuvGameWndTest, PauseButtonPausesAndATapPlaysOn) {
+  BoardWorld w;
+  w.Start(7);
+  const ui::GObject* pause = w.wnd.GetView()->GetChild("pauseBtn");
+  ASSERT_NE(pause, nullptr);
+  w.TapTile(*w.ctrl.Tiles()[0]);
+  ASSERT_EQ(w.ctrl.State(), PlayState::Start);
+  w.TapAt(pause->LocalToRoot({pause->Width() / 2, pause->Height() / 2}));
+  EXPECT_EQ(w.ctrl.State(), PlayState::Pause);
+  w.TapTile(*w.ctrl.Tiles()[1]);
+  EXPECT_EQ(w.ctrl.State(), PlayState::Start);
+}
+
 TEST(KuvGameWndTest, CountdownTextAndColour) {
   EXPECT_EQ(CountdownBar::Text(125000), "02:05");
   EXPECT_EQ(CountdownBar::Text(9500), "00:09");
