@@ -16,7 +16,7 @@
 #include "tileconnect/PathGrid.h"
 #include "tileconnect/ui/CountdownBar.h"
 #include "tileconnect/ui/KuvLinkDrawer.h"
-#include "tileconnect/ui/KuvSpecialFx.h"
+#include "tileconnect/ui/KuvRemovalFx.h"
 
 namespace ui {
 class GButton;
@@ -91,7 +91,7 @@ public:
   bool HintShown() const { return hintShown_; }
   int SparksInFlight() const { return static_cast<int>(sparks_.size()); }
   bool HasBombFuse() const { return fuse_.has_value(); }
-  const KuvSpecialFx& SpecialFx() const { return fx_; }
+  const KuvRemovalFx& RemovalFx() const { return fx_; }
 
 private:
   struct Spark {
@@ -153,7 +153,7 @@ private:
   std::vector<Spark> sparePool_;
   KuvLinkDrawer lines_;
   CountdownBar countdown_;
-  KuvSpecialFx fx_;
+  KuvRemovalFx fx_;
   std::unique_ptr<IRandomSource> random_;
   std::optional<BombFuse> fuse_;
   ui::GButton* fuseButton_ = nullptr;

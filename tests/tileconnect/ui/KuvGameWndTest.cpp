@@ -262,12 +262,12 @@ TEST(KuvGameWndTest, RemovedUfoTileLaunchesASaucer) {
   a->isUFO = true;
   w.TapTile(*a);
   w.TapTile(*b);
-  EXPECT_EQ(w.wnd.SpecialFx().UfosInFlight(), 1);
-  for (int i = 0; i < 600 && w.wnd.SpecialFx().UfosInFlight() > 0; ++i) {
+  EXPECT_EQ(w.wnd.RemovalFx().UfosInFlight(), 1);
+  for (int i = 0; i < 600 && w.wnd.RemovalFx().UfosInFlight() > 0; ++i) {
     w.wnd.TickUfo(16);
     w.Frames(1);
   }
-  EXPECT_EQ(w.wnd.SpecialFx().UfosInFlight(), 0) << "lands, shows its light and goes back";
+  EXPECT_EQ(w.wnd.RemovalFx().UfosInFlight(), 0) << "lands, shows its light and goes back";
 }
 
 TEST(KuvGameWndTest, BombFuseBurnsWarnsAndStopsWithItsTile) {

@@ -1,4 +1,4 @@
-#include "tileconnect/ui/KuvSpecialFx.h"
+#include "tileconnect/ui/KuvRemovalFx.h"
 
 #include <algorithm>
 
@@ -37,18 +37,18 @@ ui::GComponent* Take(std::vector<ui::GComponent*>& pool, const char* component) 
 
 }  // namespace
 
-void KuvSpecialFx::Forget() {
+void KuvRemovalFx::Forget() {
   ufos_.clear();
   spareHammers_.clear();
   spareSaucers_.clear();
   life_ = std::make_shared<int>(0);
 }
 
-ui::GComponent* KuvSpecialFx::TakeHammer() { return Take(spareHammers_, "ChuiZi"); }
+ui::GComponent* KuvRemovalFx::TakeHammer() { return Take(spareHammers_, "ChuiZi"); }
 
-ui::GComponent* KuvSpecialFx::TakeSaucer() { return Take(spareSaucers_, "UFOCom"); }
+ui::GComponent* KuvRemovalFx::TakeSaucer() { return Take(spareSaucers_, "UFOCom"); }
 
-void KuvSpecialFx::PlayHammer(Vec2 from, Vec2 to, std::function<void()> arrive) {
+void KuvRemovalFx::PlayHammer(Vec2 from, Vec2 to, std::function<void()> arrive) {
   ui::GRoot* root = ui::GRoot::Current();
   ui::GComponent* hammer = TakeHammer();
   if (!root || !hammer) {
@@ -78,11 +78,11 @@ void KuvSpecialFx::PlayHammer(Vec2 from, Vec2 to, std::function<void()> arrive) 
       });
 }
 
-void KuvSpecialFx::PlayRocket(Vec2 from, Vec2 to, std::function<void()> arrive) {
+void KuvRemovalFx::PlayRocket(Vec2 from, Vec2 to, std::function<void()> arrive) {
   if (!UIRocket::Play(from, to, arrive) && arrive) arrive();
 }
 
-void KuvSpecialFx::LaunchUfo(Vec2 start, Vec2 target, IRandomSource& random) {
+void KuvRemovalFx::LaunchUfo(Vec2 start, Vec2 target, IRandomSource& random) {
   auto ufo = std::make_unique<Ufo>();
   ufo->flight.Launch(start, target, random);
   ufo->view = TakeSaucer();
@@ -97,7 +97,7 @@ void KuvSpecialFx::LaunchUfo(Vec2 start, Vec2 target, IRandomSource& random) {
   ufos_.push_back(std::move(ufo));
 }
 
-void KuvSpecialFx::TickUfo(float elapsedMs) {
+void KuvRemovalFx::TickUfo(float elapsedMs) {
   for (auto& u : ufos_) {
     if (u->landed) continue;
     const bool arrived = u->flight.Advance(elapsedMs);
