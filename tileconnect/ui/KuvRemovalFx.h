@@ -1,7 +1,8 @@
 // The flying pieces of the hammer, bomb-prop and UFO removals on the board window: the
 // hammer ("ChuiZi") that grows at the hammer tile and flies to each smashed tile, the bomb
-// prop's rockets, and the saucers ("UFOCom") that fly from a removed UFO tile to "ufo_root" and then ask for the
-// sweep (KUV_UFO3Box). All pieces sit on the UI root in the flying-object layer and are pooled.
+// prop's rockets, and the saucers ("UFOCom") that fly from a removed UFO tile to "ufo_root"
+// and then ask for the sweep (KUV_UFO3Box). All pieces sit on the UI root in the
+// flying-object layer and are pooled.
 #pragma once
 #include <functional>
 #include <memory>
