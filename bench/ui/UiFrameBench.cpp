@@ -1,8 +1,11 @@
 // One headless UI frame (update + draw on the offscreen renderer) of a 7 x 12 board of
-// buttons, each with an icon and a title, while 20 tweens run. The first figure is the whole
-// frame on a 450 x 800 surface; the second draws the same tree into a 45 x 80 surface, so
-// pixel filling hardly counts and the toolkit's own work (tweens, traversal, transforms,
-// renderer calls) shows.
+// buttons, each with an icon and a title, while 20 tweens run.
+// BM_UiFrameTiles7x12 is the board as the game lays it out: square tile buttons at their own
+// size (90 x 90 cells), 20 of them pulsing. BM_UiFrameBoard7x12 is a harder case: a wide
+// 220 x 80 button squeezed into every cell with a non-uniform 0.45 x 0.9 scale, so no text or
+// shape can be copied at its own size. The first argument is the surface width (450 x 800); at
+// 45 x 80 pixel filling hardly counts and the toolkit's own work (tweens, traversal,
+// transforms, renderer calls) shows.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,7 +18,7 @@
 
 namespace {
 
-void BM_UiFrameBoard7x12(benchmark::State& state) {
+void RunBoard(benchmark::State& state, const char* component, float cellScaleX, float cellScaleY) {
   const int width = static_cast<int>(state.range(0));
   const int height = width * 16 / 9;
   const std::string data = UI_BENCH_DATA_DIR;
@@ -31,9 +34,8 @@ void BM_UiFrameBoard7x12(benchmark::State& state) {
   std::vector<ui::GObject*> tiles;
   for (int r = 0; r < 12; ++r)
     for (int c = 0; c < 7; ++c) {
-      auto obj = root.Packages().CreateObject("Sample", "Button");
-      obj->SetSize(100, 90);
-      obj->SetScale(0.45f, 0.9f);
+      auto obj = root.Packages().CreateObject("Sample", component);
+      obj->SetScale(cellScaleX, cellScaleY);
       obj->SetXY(10.0f + 100.0f * static_cast<float>(c), 40.0f + 100.0f * static_cast<float>(r));
       obj->SetText(std::to_string(r * 7 + c));
       obj->SetIcon("ui://Sample/star");
@@ -50,6 +52,11 @@ void BM_UiFrameBoard7x12(benchmark::State& state) {
   }
   state.counters["tweens"] = static_cast<double>(root.Tweens().Count());
 }
+
+void BM_UiFrameTiles7x12(benchmark::State& state) { RunBoard(state, "Tile", 1.0f, 1.0f); }
+void BM_UiFrameBoard7x12(benchmark::State& state) { RunBoard(state, "Button", 0.45f, 0.9f); }
+
+BENCHMARK(BM_UiFrameTiles7x12)->Arg(450)->Arg(45)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UiFrameBoard7x12)->Arg(450)->Arg(45)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
