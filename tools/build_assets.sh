@@ -9,6 +9,11 @@ export PYTHONDONTWRITEBYTECODE=1
 "$PY" make_backgrounds.py
 "$PY" make_sounds.py
 "$PY" make_icons.py
+"$PY" gen_effect_textures.py
+# The splash shows a few tile pictures; its package carries its own copies.
+for pic in fruit_01 pet_03 sea_02 space_04 sweets_05 toy_06; do
+  cp ../assets/UI/Game/pictures/$pic.png ../assets/UI/SplashWnd/$pic.png
+done
 "$PY" make_game_package.py   # after every script that writes under UI/Game
 "$PY" check_assets.py
 "$PY" check_game_package.py
