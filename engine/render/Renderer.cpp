@@ -115,6 +115,37 @@ bool Renderer::Impl::CopyRun(text::TextEngine::RunTexture& run, RectF dst, const
   return SDL_BlitSurface(run.pixels, &src, target, &rect) == 0;
 }
 
+bool Renderer::Impl::CopyImage(TextureEntry& entry, RectF dst, const Affine& out, SDL_Color color,
+                               BlendMode blend) {
+  if (!target || !cachedCopies || blend != BlendMode::Normal || out.b != 0 || out.c != 0 || !(out.a > 0) ||
+      !(out.d > 0) || !entry.texture || !entry.pixels)
+    return false;
+  if (clipEmpty || color.a == 0) return true;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  out.Apply(dst.x, dst.y, x0, y0);
+  out.Apply(dst.x + dst.w, dst.y + dst.h, x1, y1);
+  if (!(x0 >= 0) || !(y0 >= 0) || !(x1 < 65536.0f) || !(y1 < 65536.0f)) return false;
+  // Corners land on whole pixels the way the software renderer places a textured rectangle.
+  const SDL_Rect rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                      static_cast<int>(y1 - y0)};
+  if (rect.w <= 0 || rect.h <= 0) return false;
+  // A clipped stretch shifts its samples; only copies wholly inside take this path.
+  SDL_Rect bounds{0, 0, target->w, target->h};
+  if (!clips.empty()) bounds = clips.back();
+  if (rect.x < bounds.x || rect.y < bounds.y || rect.x + rect.w > bounds.x + bounds.w ||
+      rect.y + rect.h > bounds.y + bounds.h)
+    return false;
+  SDL_Surface* pixels = images.Scaled(entry.texture, entry.pixels, rect.w, rect.h);
+  if (!pixels) return false;
+  SDL_SetSurfaceColorMod(pixels, color.r, color.g, color.b);
+  SDL_SetSurfaceAlphaMod(pixels, color.a);
+  SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_BLEND);
+  SDL_RenderFlush(renderer);
+  SDL_SetClipRect(target, &bounds);
+  SDL_Rect place = rect;
+  return SDL_BlitSurface(pixels, nullptr, target, &place) == 0;
+}
+
 void Renderer::Impl::Quad(SDL_Texture* texture, float u0, float v0, float u1, float v1, RectF dst,
                           const Affine& out, SDL_Color color, BlendMode blend, bool snap) {
   if (color.a == 0 && blend == BlendMode::Normal) return;
@@ -348,6 +379,7 @@ TextureId Renderer::CreateTexture(int w, int h, const std::uint32_t* rgba) {
 void Renderer::UnloadTexture(TextureId id) {
   auto it = impl_->textures.find(id);
   if (it == impl_->textures.end()) return;
+  impl_->images.Forget(it->second.texture);
   SDL_DestroyTexture(it->second.texture);
   if (it->second.gray) SDL_DestroyTexture(it->second.gray);
   SDL_FreeSurface(it->second.pixels);
@@ -367,7 +399,18 @@ void Renderer::Begin(Color clear) {
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(impl_->renderer, byte(clear.r), byte(clear.g), byte(clear.b), byte(clear.a));
-  SDL_RenderClear(impl_->renderer);
+  SDL_Surface* target = impl_->target;
+  if (!target || SDL_MUSTLOCK(target) || target->format->BytesPerPixel != 4) {
+    SDL_RenderClear(impl_->renderer);
+    return;
+  }
+  // SDL clears with streaming stores that push the whole surface out of the cache just
+  // before the frame draws over it; plain stores keep it at hand.
+  SDL_RenderFlush(impl_->renderer);
+  const Uint32 pixel = SDL_MapRGBA(target->format, byte(clear.r), byte(clear.g), byte(clear.b), byte(clear.a));
+  for (int y = 0; y < target->h; ++y)
+    std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch),
+                target->w, pixel);
 }
 
 void Renderer::End() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/ImageCache.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/TextEngine.h"
 
@@ -43,6 +44,9 @@ struct Renderer::Impl {
   bool DrawKnownShape(ShapeInputs& inputs, const Affine& out, const DrawStyle& style);
   // A text run straight onto the offscreen surface, pre-coloured; false when it must be a quad.
   bool CopyRun(text::TextEngine::RunTexture& run, RectF dst, const Affine& out, SDL_Color color, BlendMode blend);
+  // A whole texture straight onto the offscreen surface from its kept stretched copy; false
+  // when it must be a quad.
+  bool CopyImage(TextureEntry& entry, RectF dst, const Affine& out, SDL_Color color, BlendMode blend);
   SDL_Texture* TextureFor(TextureEntry& entry, bool gray);
   TextureId Register(SDL_Surface* rgba, const std::string& path);
   void ApplyClip();
@@ -65,6 +69,7 @@ struct Renderer::Impl {
   SDL_Texture* white = nullptr;
   std::unique_ptr<ShapeCache> shapes;  // software renderers only
   bool cachedCopies = true;
+  ImageCache images;  // offscreen only
 };
 
 }  // namespace engine

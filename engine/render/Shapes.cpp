@@ -56,6 +56,9 @@ void Renderer::DrawImage(TextureId id, RectF src, RectF dst, const Affine& xf, c
   TextureEntry& t = it->second;
   if (src.w <= 0 || src.h <= 0) src = RectF{0, 0, static_cast<float>(t.w), static_cast<float>(t.h)};
   const float tw = static_cast<float>(t.w), th = static_cast<float>(t.h);
+  if (!style.gray && src.x == 0 && src.y == 0 && src.w == tw && src.h == th &&
+      impl_->CopyImage(t, dst, impl_->Output(xf), impl_->VertexColor(Color{}, style), style.blend))
+    return;
   impl_->Quad(impl_->TextureFor(t, style.gray), src.x / tw, src.y / th, (src.x + src.w) / tw,
               (src.y + src.h) / th, dst, impl_->Output(xf), impl_->VertexColor(Color{}, style), style.blend,
               false);

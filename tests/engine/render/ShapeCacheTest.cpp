@@ -1,5 +1,5 @@
-// Shapes copied from cached textures and text copied straight onto the surface, against the
-// same drawn as triangles and quads: the pixels must agree, under clips, blending, styles and
+// Shapes copied from cached textures, text and images copied straight onto the surface, against
+// the same drawn as triangles and quads: the pixels must agree, under clips, blending, styles and
 // any transform.
 #include <gtest/gtest.h>
 
@@ -155,6 +155,46 @@ TEST_F(ShapeCacheTest, ManyDistinctShapesEvictAndRedrawTheSame) {
   });
   EXPECT_EQ(Mismatches(before, Frame(true, first)), 0);
   EXPECT_EQ(Mismatches(before, Frame(false, first)), 0);
+}
+
+// Whole images at fractional places and sizes, straight and stretched, translucent, tinted,
+// half clipped and off the edge: the kept stretched copies blend as SDL's own quads do.
+TEST_F(ShapeCacheTest, ImageCopiesMatchTheQuads) {
+  std::vector<std::uint32_t> rgba;  // RGBA8888 values, alpha in the low byte
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 9; ++x)
+      rgba.push_back(static_cast<std::uint32_t>(x * 28) << 24 | static_cast<std::uint32_t>(y * 40) << 16 |
+                     static_cast<std::uint32_t>((x * y * 13) & 0xFF) << 8 |
+                     (x == 0 || y == 5 ? 0u : static_cast<std::uint32_t>(90 + 18 * x)));
+  const TextureId id = r_->CreateTexture(9, 6, rgba.data());
+  ASSERT_NE(id, 0u);
+  DrawStyle faded;
+  faded.alpha = 0.6f;
+  DrawStyle tinted;
+  tinted.tint = Color{0.3f, 1, 0.7f, 0.8f};
+  for (const DrawStyle& style : {DrawStyle{}, faded, tinted})
+    for (float x : {0.0f, 3.0f, 3.37f, 10.5f, 20.99f, 58.4f})
+      for (RectF size : {RectF{0, 0, 9, 6}, RectF{0, 0, 21.7f, 13.2f}, RectF{0, 0, 5.3f, 4.1f}, RectF{0, 0, 35, 35}}) {
+        for (bool clip : {false, true}) {
+          SCOPED_TRACE("x " + std::to_string(x) + " size " + std::to_string(size.w) + "x" +
+                       std::to_string(size.h) + (clip ? " clipped" : ""));
+          auto draw = [&](Renderer& r) {
+            if (clip) r.PushClip(RectF{6, 4, 30.5f, 40});
+            r.DrawImage(id, RectF{}, RectF{x, 2.6f + x / 3, size.w, size.h}, Affine{}, style);
+            r.DrawImage(id, RectF{}, RectF{1, 1, size.w, size.h}, Affine::Scale(1.6f, 1.3f), style);
+            if (clip) r.PopClip();
+          };
+          EXPECT_EQ(Mismatches(Frame(false, draw), Frame(true, draw)), 0);
+        }
+      }
+  // A texture made after another is unloaded may reuse its handle inside SDL: no stale copy.
+  r_->UnloadTexture(id);
+  std::vector<std::uint32_t> red(9 * 6, 0xFF0000FFu);
+  const TextureId other = r_->CreateTexture(9, 6, red.data());
+  auto draw = [&](Renderer& r) { r.DrawImage(other, RectF{}, RectF{3.37f, 3.7f, 21.7f, 13.2f}, Affine{}, DrawStyle{}); };
+  const auto copied = Frame(true, draw);
+  EXPECT_EQ(Mismatches(Frame(false, draw), copied), 0);
+  EXPECT_EQ(copied[static_cast<std::size_t>(10 * Side + 12)], 0xFF0000FFu);
 }
 
 }  // namespace
