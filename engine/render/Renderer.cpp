@@ -22,6 +22,7 @@ Renderer::Impl::Impl(SDL_Renderer* r, SDL_Surface* offscreenTarget, const Resour
     : renderer(r), target(offscreenTarget), resources(res) {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   text = std::make_unique<text::TextEngine>(renderer, target != nullptr);
+  text->SetReleaseHook([this](SDL_Texture* t) { images.Forget(t); });
   // Graphics cards draw triangles cheaply; the software rasteriser is where copies win.
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
@@ -146,6 +147,37 @@ bool Renderer::Impl::CopyImage(TextureEntry& entry, RectF dst, const Affine& out
   return SDL_BlitSurface(pixels, nullptr, target, &place) == 0;
 }
 
+bool Renderer::Impl::CopyScaledRun(text::TextEngine::RunTexture& run, RectF dst, const Affine& out,
+                                    SDL_Color color, BlendMode blend) {
+  if (!target || !cachedCopies || blend != BlendMode::Normal || out.b != 0 || out.c != 0 || !(out.a > 0) ||
+      !(out.d > 0) || !run.texture || !run.pixels || SDL_MUSTLOCK(target) || SDL_MUSTLOCK(run.pixels) ||
+      target->format->format != SDL_PIXELFORMAT_ARGB8888 || run.pixels->format->format != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  SDL_ScaleMode mode = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(run.texture, &mode) != 0 || mode != SDL_ScaleModeNearest) return false;
+  if (clipEmpty || color.a == 0) return true;
+  // Whole pixels as Quad snaps glyph quads.
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  out.Apply(dst.x, dst.y, x0, y0);
+  out.Apply(dst.x + dst.w, dst.y + dst.h, x1, y1);
+  if (!(x0 >= 0) || !(y0 >= 0) || !(x1 < 65536.0f) || !(y1 < 65536.0f)) return false;
+  const float left = std::round(x0), top = std::round(y0);
+  const SDL_Rect rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(std::round(x1 - x0)),
+                      static_cast<int>(std::round(y1 - y0))};
+  // At its own size SDL copies without scaling, which blends with other rounding.
+  if (rect.w <= 0 || rect.h <= 0 || (rect.w == run.w && rect.h == run.h)) return false;
+  SDL_Rect bounds{0, 0, target->w, target->h};
+  if (!clips.empty()) bounds = clips.back();
+  if (rect.x < bounds.x || rect.y < bounds.y || rect.x + rect.w > bounds.x + bounds.w ||
+      rect.y + rect.h > bounds.y + bounds.h)
+    return false;
+  SDL_Surface* pixels = images.Scaled(run.texture, run.pixels, rect.w, rect.h, false);
+  if (!pixels || pixels->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  SDL_RenderFlush(renderer);
+  BlendModulated(pixels, target, rect.x, rect.y, bounds, color);
+  return true;
+}
+
 void Renderer::Impl::Quad(SDL_Texture* texture, float u0, float v0, float u1, float v1, RectF dst,
                           const Affine& out, SDL_Color color, BlendMode blend, bool snap) {
   if (color.a == 0 && blend == BlendMode::Normal) return;
@@ -164,16 +196,20 @@ void Renderer::Impl::Quad(SDL_Texture* texture, float u0, float v0, float u1, fl
     ys[2] = ys[3] = y1;
   }
   const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
-  std::vector<SDL_Vertex> v(4);
+  // Reused: quads are the most frequent draw and must not allocate.
+  std::vector<SDL_Vertex>& v = quadVertices;
+  v.resize(4);
   for (int i = 0; i < 4; ++i) v[static_cast<std::size_t>(i)] = SDL_Vertex{{xs[i], ys[i]}, color, {us[i], vs[i]}};
   if (blend == BlendMode::Additive) {
     // SDL turns a rectangle of two triangles into a plain copy that loses additive blending
     // on the software renderer; a fan around the centre is drawn as geometry everywhere.
+    static const std::vector<int> fan{4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
     v.push_back(SDL_Vertex{{(xs[0] + xs[2]) / 2, (ys[0] + ys[2]) / 2}, color, {(u0 + u1) / 2, (v0 + v1) / 2}});
-    Submit(texture, v, {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}, blend);
+    Submit(texture, v, fan, blend);
     return;
   }
-  Submit(texture, v, {0, 1, 2, 0, 2, 3}, blend);
+  static const std::vector<int> pair{0, 1, 2, 0, 2, 3};
+  Submit(texture, v, pair, blend);
 }
 
 SDL_Texture* Renderer::Impl::TextureFor(TextureEntry& entry, bool gray) {
@@ -460,7 +496,8 @@ void Renderer::DrawText(std::string_view utf8, const TextStyle& text, RectF box,
   impl_->text->Draw(utf8, text, box, align, valign, wrap, scale, style.gray,
                     [&](text::TextEngine::RunTexture& run, RectF dst, Color color) {
                       const SDL_Color c = impl_->VertexColor(color, style);
-                      if (!impl_->CopyRun(run, dst, out, c, style.blend))
+                      if (!impl_->CopyRun(run, dst, out, c, style.blend) &&
+                          !impl_->CopyScaledRun(run, dst, out, c, style.blend))
                         impl_->Quad(run.texture, 0, 0, 1, 1, dst, out, c, style.blend, true);
                     });
 }

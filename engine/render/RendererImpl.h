@@ -47,6 +47,10 @@ struct Renderer::Impl {
   // A whole texture straight onto the offscreen surface from its kept stretched copy; false
   // when it must be a quad.
   bool CopyImage(TextureEntry& entry, RectF dst, const Affine& out, SDL_Color color, BlendMode blend);
+  // A text run stretched to another size straight onto the offscreen surface; false when it
+  // must be a quad.
+  bool CopyScaledRun(text::TextEngine::RunTexture& run, RectF dst, const Affine& out, SDL_Color color,
+                     BlendMode blend);
   SDL_Texture* TextureFor(TextureEntry& entry, bool gray);
   TextureId Register(SDL_Surface* rgba, const std::string& path);
   void ApplyClip();
@@ -63,13 +67,14 @@ struct Renderer::Impl {
   // retried once the file exists (a download saved meanwhile).
   std::unordered_map<std::string, std::string> failed;  // path -> local file ("" for assets)
   TextureId nextId = 1;
+  ImageCache images;  // offscreen only; declared before `text`, whose runs it copies
   std::unique_ptr<text::TextEngine> text;
   // SDL's software renderer ignores additive blending for untextured triangles; a 1 x 1
   // white texture takes that path instead, on every renderer alike.
   SDL_Texture* white = nullptr;
   std::unique_ptr<ShapeCache> shapes;  // software renderers only
   bool cachedCopies = true;
-  ImageCache images;  // offscreen only
+  std::vector<SDL_Vertex> quadVertices;
 };
 
 }  // namespace engine

@@ -93,6 +93,7 @@ std::size_t TextEngine::RunBytes(const RunTexture& run) {
 }
 
 void TextEngine::Free(RunTexture& run) {
+  if (releaseHook_) releaseHook_(run.texture);
   SDL_DestroyTexture(run.texture);
   SDL_FreeSurface(run.pixels);
 }

@@ -48,6 +48,8 @@ public:
   std::vector<char32_t> Missing(std::string_view utf8, const std::string& font);
 
   std::size_t CachedRuns() const { return runs_.size(); }
+  // Called with each run texture just before it is destroyed.
+  void SetReleaseHook(std::function<void(SDL_Texture*)> hook) { releaseHook_ = std::move(hook); }
 
 private:
   struct CachedLayout {
@@ -59,7 +61,7 @@ private:
   };
   const CachedLayout& GetLayout(std::string_view utf8, const TextStyle& style, int px, float wrapPx);
   RunTexture* GetRun(int face, int px, int outline, bool gray, const Run& run);
-  static void Free(RunTexture& run);
+  void Free(RunTexture& run);
   static std::size_t RunBytes(const RunTexture& run);
   void EvictRuns();
 
@@ -72,6 +74,7 @@ private:
   std::list<std::string> runOrder_;  // most recent first
   std::size_t runBytes_ = 0;
   bool keepPixels_ = false;
+  std::function<void(SDL_Texture*)> releaseHook_;
 };
 
 }  // namespace engine::text

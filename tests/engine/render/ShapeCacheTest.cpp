@@ -197,5 +197,44 @@ TEST_F(ShapeCacheTest, ImageCopiesMatchTheQuads) {
   EXPECT_EQ(copied[static_cast<std::size_t>(10 * Side + 12)], 0xFF0000FFu);
 }
 
+// Text stretched by non-uniform and fractional scales, outlined, translucent and tinted, also
+// after its runs were evicted and made again: the kept stretched runs blend as SDL's quads do.
+TEST_F(ShapeCacheTest, ScaledTextCopiesMatchTheQuads) {
+  TextStyle outlined;
+  outlined.size = 13;
+  outlined.color = Color{0.9f, 0.8f, 0.1f, 0.7f};
+  outlined.outline = Color{0.1f, 0.2f, 0.5f, 1};
+  outlined.outlineWidth = 2;
+  DrawStyle faded;
+  faded.alpha = 0.45f;
+  DrawStyle tinted;
+  tinted.tint = Color{0.3f, 1, 0.7f, 0.8f};
+  const struct {
+    float sx, sy;
+  } scales[] = {{0.45f, 0.9f}, {1.5f, 0.8f}, {0.7f, 0.7f}, {2.0f, 1.3f}, {1.05f, 1.0f}};
+  for (const auto& scale : scales)
+    for (const DrawStyle& style : {DrawStyle{}, faded, tinted}) {
+      SCOPED_TRACE("scale " + std::to_string(scale.sx) + " x " + std::to_string(scale.sy));
+      auto draw = [&](Renderer& r) {
+        r.DrawText("Go 42", outlined, {1.3f, 2.7f, 40, 16}, TextAlign::Left, VAlign::Top, false,
+                   Affine::Scale(scale.sx, scale.sy), style);
+        r.DrawText("wide", TextStyle{}, {3, 30.4f, 50, 20}, TextAlign::Center, VAlign::Middle, false,
+                   Affine::Scale(scale.sx, scale.sy), style);
+      };
+      EXPECT_EQ(Mismatches(Frame(false, draw), Frame(true, draw)), 0);
+    }
+  auto one = [](Renderer& r) {
+    r.DrawText("Go", TextStyle{}, {2, 2, 40, 20}, TextAlign::Left, VAlign::Top, false, Affine::Scale(1.7f, 0.6f),
+               DrawStyle{});
+  };
+  const auto before = Frame(false, one);
+  Frame(true, [](Renderer& r) {
+    for (int i = 0; i < 3000; ++i)
+      r.DrawText(std::to_string(i), TextStyle{}, {0, 0, 60, 20}, TextAlign::Left, VAlign::Top, false,
+                 Affine::Scale(1.3f, 0.9f), DrawStyle{});
+  });
+  EXPECT_EQ(Mismatches(before, Frame(true, one)), 0);
+}
+
 }  // namespace
 }  // namespace engine
