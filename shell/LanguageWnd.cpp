@@ -18,9 +18,15 @@ void LanguageWnd::OnOpen() {
     engine::Log::Error("LanguageWnd 缺少子对象：_List");
     return;
   }
-  list->RemoveChildrenToPool();
   const auto languages = LocaleMgr::Languages();
   const int current = LocaleMgr::Instance().CurrentIndex();
+  // A view opened again keeps its rows (and their click handlers): only the mark moves.
+  if (list->NumItems() == static_cast<int>(languages.size())) {
+    for (int k = 0; k < list->NumItems(); ++k)
+      if (auto* b = dynamic_cast<ui::GButton*>(list->ItemAt(k))) b->SetSelected(k == current);
+    return;
+  }
+  list->RemoveChildrenToPool();
   for (std::size_t i = 0; i < languages.size(); ++i) {
     auto* b = dynamic_cast<ui::GButton*>(list->AddItemFromPool());
     if (!b) continue;

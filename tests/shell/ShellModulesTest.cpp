@@ -113,6 +113,17 @@ TEST_F(ShellTest, LanguageListMarksCurrentAndAClickChangesAndStoresIt) {
   EXPECT_EQ(w.probe->Of(MsgId::ChangeLge).size(), 1u);
   for (int i = 0; i < list->NumItems(); ++i)
     EXPECT_EQ(dynamic_cast<ui::GButton*>(list->ItemAt(i))->Selected(), i == zh) << i;
+
+  // Opened again while shown: still one row per language, each click one change.
+  MsgBus::PostNil(MsgId::OpenLanguageWnd);
+  w.Seconds(1);
+  list = wnd.GetView()->GetChildAs<ui::GList>("_List");
+  ASSERT_EQ(list->NumItems(), static_cast<int>(langs.size()));
+  list->ScrollToView(0);
+  w.Frames(2);
+  w.TapCentre(*list->ItemAt(0));
+  EXPECT_EQ(LocaleMgr::Instance().Current(), langs[0].name);
+  EXPECT_EQ(w.probe->Of(MsgId::ChangeLge).size(), 2u);
 }
 
 TEST_F(ShellTest, FeedbackMailReachesTheBridgeWithTheAppData) {
