@@ -27,6 +27,10 @@
 #include "services/gameservices/LeaderboardModule.h"
 #include "services/ui/ServicesUi.h"
 #include "shell/GuideHand.h"
+#include "shell/PauseModule.h"
+#include "shell/ReviewModule.h"
+#include "shell/SettingsModule.h"
+#include "shell/ShareModule.h"
 #include "ui/GRoot.h"
 
 namespace pl {
@@ -53,11 +57,15 @@ MainScript& StartGame(engine::App& app) {
   boot.modules.Set<SplashModule>(ModuleSlot::Splash);
   boot.modules.Set<PackageModule>(ModuleSlot::Package);
   boot.modules.Set<AdsModule>(ModuleSlot::Ads, 30, 15000);
+  boot.modules.Set<PauseModule>(ModuleSlot::Pause);
   boot.modules.Set<ButtonFlashModule>(ModuleSlot::ButtonFlash);
   boot.modules.Set<LeaderboardModule>(ModuleSlot::Leaderboard);
   boot.modules.Set<CoinMgr>(ModuleSlot::Coin);
   boot.modules.Set(ModuleSlot::Sound, [] { return std::unique_ptr<IModule>(std::make_unique<SoundMgr>()); });
   boot.modules.Set<VibrateMgr>(ModuleSlot::Vibrate);
+  boot.modules.Set<SettingsModule>(ModuleSlot::Settings);
+  boot.modules.Set<ReviewModule>(ModuleSlot::Review);
+  boot.modules.Set<ShareModule>(ModuleSlot::Share);
   boot.modules.Set<GameServicesModule>(ModuleSlot::GameServices);
   boot.modules.Set<BeizerMgr>(ModuleSlot::Beizer);
   boot.setUpUi = [] {
