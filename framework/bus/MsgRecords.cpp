@@ -1,24 +1,14 @@
 #include "framework/bus/MsgRecords.h"
 
-#include "framework/pool/ObjectPool.h"
+#include "framework/bus/TakeRecord.h"
 
 namespace pl {
-namespace {
 
-template <typename T>
-T* Take(MsgId id) {
-  T* m = ObjectPool::Get<T>();
-  m->_Id = id;
-  return m;
-}
-
-}  // namespace
-
-MsgNil* MsgNil::Create(MsgId id) { return Take<MsgNil>(id); }
+MsgNil* MsgNil::Create(MsgId id) { return TakeRecord<MsgNil>(id); }
 void MsgNil::Reset() { _Id = MsgId{0}; }
 
 MsgInt* MsgInt::Create(MsgId id, std::int32_t value) {
-  auto* m = Take<MsgInt>(id);
+  auto* m = TakeRecord<MsgInt>(id);
   m->_Value = value;
   return m;
 }
@@ -28,7 +18,7 @@ void MsgInt::Reset() {
 }
 
 MsgInt2* MsgInt2::Create(MsgId id, std::int32_t value1, std::int32_t value2) {
-  auto* m = Take<MsgInt2>(id);
+  auto* m = TakeRecord<MsgInt2>(id);
   m->_Value1 = value1;
   m->_Value2 = value2;
   return m;
@@ -39,7 +29,7 @@ void MsgInt2::Reset() {
 }
 
 MsgInt3* MsgInt3::Create(MsgId id, std::int32_t value1, std::int32_t value2, std::int32_t value3) {
-  auto* m = Take<MsgInt3>(id);
+  auto* m = TakeRecord<MsgInt3>(id);
   m->_Value1 = value1;
   m->_Value2 = value2;
   m->_Value3 = value3;
@@ -52,7 +42,7 @@ void MsgInt3::Reset() {
 
 MsgInt4* MsgInt4::Create(MsgId id, std::int32_t value1, std::int32_t value2, std::int32_t value3,
                          std::int32_t value4) {
-  auto* m = Take<MsgInt4>(id);
+  auto* m = TakeRecord<MsgInt4>(id);
   m->_Value1 = value1;
   m->_Value2 = value2;
   m->_Value3 = value3;
@@ -65,7 +55,7 @@ void MsgInt4::Reset() {
 }
 
 MsgInt2Cb* MsgInt2Cb::Create(MsgId id, std::int32_t value1, std::int32_t value2, std::function<void()> cb) {
-  auto* m = Take<MsgInt2Cb>(id);
+  auto* m = TakeRecord<MsgInt2Cb>(id);
   m->_Value1 = value1;
   m->_Value2 = value2;
   m->_Cb = std::move(cb);
@@ -78,7 +68,7 @@ void MsgInt2Cb::Reset() {
 }
 
 MsgLong* MsgLong::Create(MsgId id, std::int64_t value) {
-  auto* m = Take<MsgLong>(id);
+  auto* m = TakeRecord<MsgLong>(id);
   m->_Value = value;
   return m;
 }
@@ -88,7 +78,7 @@ void MsgLong::Reset() {
 }
 
 MsgString* MsgString::Create(MsgId id, std::string text) {
-  auto* m = Take<MsgString>(id);
+  auto* m = TakeRecord<MsgString>(id);
   m->_Text = std::move(text);
   return m;
 }
@@ -98,7 +88,7 @@ void MsgString::Reset() {
 }
 
 MsgString2* MsgString2::Create(MsgId id, std::string text1, std::string text2) {
-  auto* m = Take<MsgString2>(id);
+  auto* m = TakeRecord<MsgString2>(id);
   m->_Text1 = std::move(text1);
   m->_Text2 = std::move(text2);
   return m;
@@ -110,7 +100,7 @@ void MsgString2::Reset() {
 }
 
 MsgString3* MsgString3::Create(MsgId id, std::string text1, std::string text2, std::string text3) {
-  auto* m = Take<MsgString3>(id);
+  auto* m = TakeRecord<MsgString3>(id);
   m->_Text1 = std::move(text1);
   m->_Text2 = std::move(text2);
   m->_Text3 = std::move(text3);
@@ -124,7 +114,7 @@ void MsgString3::Reset() {
 }
 
 MsgStringInt* MsgStringInt::Create(MsgId id, std::string text, std::int32_t value) {
-  auto* m = Take<MsgStringInt>(id);
+  auto* m = TakeRecord<MsgStringInt>(id);
   m->_Text = std::move(text);
   m->_Value = value;
   return m;
@@ -136,7 +126,7 @@ void MsgStringInt::Reset() {
 }
 
 MsgStringLong* MsgStringLong::Create(MsgId id, std::string text, std::int64_t value) {
-  auto* m = Take<MsgStringLong>(id);
+  auto* m = TakeRecord<MsgStringLong>(id);
   m->_Text = std::move(text);
   m->_Value = value;
   return m;
@@ -148,7 +138,7 @@ void MsgStringLong::Reset() {
 }
 
 MsgStringCb* MsgStringCb::Create(MsgId id, std::string text, std::int32_t value, std::function<void()> cb) {
-  auto* m = Take<MsgStringCb>(id);
+  auto* m = TakeRecord<MsgStringCb>(id);
   m->_Text = std::move(text);
   m->_Value = value;
   m->_Cb = std::move(cb);
@@ -162,7 +152,7 @@ void MsgStringCb::Reset() {
 }
 
 MsgCallBackBool* MsgCallBackBool::Create(MsgId id, std::function<void(bool)> cb) {
-  auto* m = Take<MsgCallBackBool>(id);
+  auto* m = TakeRecord<MsgCallBackBool>(id);
   m->_Cb = std::move(cb);
   return m;
 }
@@ -172,7 +162,7 @@ void MsgCallBackBool::Reset() {
 }
 
 MsgCallBackBoolStr* MsgCallBackBoolStr::Create(MsgId id, std::function<void(bool)> cb, std::string desc) {
-  auto* m = Take<MsgCallBackBoolStr>(id);
+  auto* m = TakeRecord<MsgCallBackBoolStr>(id);
   m->_Cb = std::move(cb);
   m->_Desc = std::move(desc);
   return m;
@@ -184,7 +174,7 @@ void MsgCallBackBoolStr::Reset() {
 }
 
 MsgTaskType* MsgTaskType::Create(MsgId id, std::int32_t taskType, std::int32_t value, std::uint8_t flag) {
-  auto* m = Take<MsgTaskType>(id);
+  auto* m = TakeRecord<MsgTaskType>(id);
   m->_TaskType = taskType;
   m->_Value = value;
   m->_Flag = flag;

@@ -1,21 +1,11 @@
 #include "framework/bus/MsgVecRecords.h"
 
-#include "framework/pool/ObjectPool.h"
+#include "framework/bus/TakeRecord.h"
 
 namespace pl {
-namespace {
-
-template <typename T>
-T* Take(MsgId id) {
-  T* m = ObjectPool::Get<T>();
-  m->_Id = id;
-  return m;
-}
-
-}  // namespace
 
 MsgCbVec2* MsgCbVec2::Create(MsgId id, Vec2 start, Vec2 end, std::function<void()> cb) {
-  auto* m = Take<MsgCbVec2>(id);
+  auto* m = TakeRecord<MsgCbVec2>(id);
   m->_Vec2Start = start;
   m->_Vec2End = end;
   m->_Cb = std::move(cb);
@@ -29,7 +19,7 @@ void MsgCbVec2::Reset() {
 
 MsgCbVec2Img* MsgCbVec2Img::Create(MsgId id, Vec2 start, Vec2 end, std::function<void()> cb, ui::GObject* img,
                                    float scale, std::string url, std::int32_t num, std::int32_t randomDir) {
-  auto* m = Take<MsgCbVec2Img>(id);
+  auto* m = TakeRecord<MsgCbVec2Img>(id);
   m->_Vec2Start = start;
   m->_Vec2End = end;
   m->_Cb = std::move(cb);
@@ -51,7 +41,7 @@ void MsgCbVec2Img::Reset() {
 }
 
 MsgVec* MsgVec::Create(MsgId id, Vec2 vec) {
-  auto* m = Take<MsgVec>(id);
+  auto* m = TakeRecord<MsgVec>(id);
   m->_Vec = vec;
   return m;
 }
@@ -61,7 +51,7 @@ void MsgVec::Reset() {
 }
 
 MsgVec3* MsgVec3::Create(MsgId id, Vec3 vec) {
-  auto* m = Take<MsgVec3>(id);
+  auto* m = TakeRecord<MsgVec3>(id);
   m->_Vec = vec;
   return m;
 }
@@ -71,7 +61,7 @@ void MsgVec3::Reset() {
 }
 
 MsgVec2B* MsgVec2B::Create(MsgId id, std::uint8_t flag, Vec2 vec) {
-  auto* m = Take<MsgVec2B>(id);
+  auto* m = TakeRecord<MsgVec2B>(id);
   m->_Flag = flag;
   m->_Vec = vec;
   return m;
@@ -83,7 +73,7 @@ void MsgVec2B::Reset() {
 }
 
 MsgIntVec2* MsgIntVec2::Create(MsgId id, std::int32_t value, Vec2 vec) {
-  auto* m = Take<MsgIntVec2>(id);
+  auto* m = TakeRecord<MsgIntVec2>(id);
   m->_Value = value;
   m->_Vec = vec;
   return m;
@@ -95,7 +85,7 @@ void MsgIntVec2::Reset() {
 }
 
 MsgInt2Vec2* MsgInt2Vec2::Create(MsgId id, std::int32_t value1, std::int32_t value2, Vec2 vec) {
-  auto* m = Take<MsgInt2Vec2>(id);
+  auto* m = TakeRecord<MsgInt2Vec2>(id);
   m->_Value1 = value1;
   m->_Value2 = value2;
   m->_Vec = vec;
@@ -108,7 +98,7 @@ void MsgInt2Vec2::Reset() {
 }
 
 MsgGuide* MsgGuide::Create(MsgId id, std::int32_t value1, std::int32_t value2, Vec2 pos, ui::GComponent* view) {
-  auto* m = Take<MsgGuide>(id);
+  auto* m = TakeRecord<MsgGuide>(id);
   m->_Value1 = value1;
   m->_Value2 = value2;
   m->_Pos = pos;
@@ -123,7 +113,7 @@ void MsgGuide::Reset() {
 }
 
 MsgPhbCb* MsgPhbCb::Create(MsgId id, std::string text, std::int32_t value, Callback cb) {
-  auto* m = Take<MsgPhbCb>(id);
+  auto* m = TakeRecord<MsgPhbCb>(id);
   m->_Text = std::move(text);
   m->_Value = value;
   m->_Cb = std::move(cb);
@@ -137,7 +127,7 @@ void MsgPhbCb::Reset() {
 }
 
 MsgTaskData* MsgTaskData::Create(MsgId id, TaskData* value) {
-  auto* m = Take<MsgTaskData>(id);
+  auto* m = TakeRecord<MsgTaskData>(id);
   m->_Value = value;
   return m;
 }
@@ -147,7 +137,7 @@ void MsgTaskData::Reset() {
 }
 
 Msg1010GroupUI* Msg1010GroupUI::Create(MsgId id, ElsGroupUI* group) {
-  auto* m = Take<Msg1010GroupUI>(id);
+  auto* m = TakeRecord<Msg1010GroupUI>(id);
   m->_Group = group;
   return m;
 }
