@@ -78,6 +78,10 @@ public:
   void ShowHint(bool fromProp, bool free);
   // Tutorial step 1..10: locks every tile but the step's two.
   void OnGuide(int step);
+  // The prop buttons' states, counts and prices for the current level.
+  void RefreshPropBar();
+  // The countdown bar "djsBar" (where the time stars fly to); null before the view exists.
+  ui::GObject* DjsBar() const;
 
   // Read access for the module and tests.
   const std::vector<ui::GButton*>& TileButtons() const { return buttons_; }
@@ -126,7 +130,6 @@ private:
   void StopPulse(ui::GButton* button);
   void PlayFreeHintTip();
   void FlashHintButton();
-  void RefreshPropBar();
   void UpdateAlarm(int remainingMs);
   void AdvanceFuse();
   LLLBox* TileOf(const ui::GButton& button) const;

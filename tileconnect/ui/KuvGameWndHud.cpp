@@ -225,6 +225,8 @@ bool KuvGameWnd::OnUpdate(float elapsedMs) {
   return BaseWnd::OnUpdate(elapsedMs);
 }
 
+ui::GObject* KuvGameWnd::DjsBar() const { return countdown_.Bar(); }
+
 void KuvGameWnd::TickUfo(int elapsedMs) { fx_.TickUfo(static_cast<float>(elapsedMs)); }
 void KuvGameWnd::TickOnlineButton(int) {}
 
