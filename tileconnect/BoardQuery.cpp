@@ -58,7 +58,9 @@ std::string PathText(const CellPath& path) {
   return s;
 }
 
-std::string Token(const LLLBox* t) {
+}  // namespace
+
+std::string BoardQuery::Token(const LLLBox* t) {
   if (t == nullptr) return ".";
   std::string s;
   if (t->IsBomb()) s += 'B';
@@ -66,6 +68,8 @@ std::string Token(const LLLBox* t) {
   if (t->isUFO) s += 'U';
   return s + std::to_string(t->_ImgIndex);
 }
+
+namespace {
 
 std::string Quote(std::string_view text) {
   std::string s = "'";

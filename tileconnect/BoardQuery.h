@@ -24,6 +24,10 @@ public:
   // Called at end of input: reports a board left without all its rows.
   void Finish(std::vector<std::string>& out);
 
+  // One cell as the row lines print it: "." when empty, else the marks B (bomb), H (hammer),
+  // U (UFO) and the picture index.
+  static std::string Token(const LLLBox* tile);
+
   const std::vector<LLLBox*>& Tiles() const { return tiles_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
