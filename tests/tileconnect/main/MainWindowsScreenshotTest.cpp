@@ -15,6 +15,7 @@ namespace {
 struct Lang {
   const char* name;
   const char* suffix;
+  int pig;  // full in one language, still filling in the other
 };
 
 class MainWindowsScreenshot : public ::testing::TestWithParam<Lang> {};
@@ -30,7 +31,7 @@ TEST_P(MainWindowsScreenshot, HomeAndPiggy) {
   ASSERT_EQ(LocaleMgr::Instance().Current(), GetParam().name);
   test::MainWorld::SetLevel(12);
   PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxStar), 31);
-  test::MainWorld::SetPig(2000);
+  test::MainWorld::SetPig(GetParam().pig);
   w.probe->moreGame = true;
   w.probe->taskRed = 1;
 
@@ -55,7 +56,7 @@ TEST_P(MainWindowsScreenshot, HomeAndPiggy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainWindowsScreenshot,
-                         ::testing::Values(Lang{"English", "en"}, Lang{"ChineseSimplified", "zh"}),
+                         ::testing::Values(Lang{"English", "en", 2000}, Lang{"ChineseSimplified", "zh", 1460}),
                          [](const ::testing::TestParamInfo<Lang>& p) { return std::string(p.param.suffix); });
 
 }  // namespace
