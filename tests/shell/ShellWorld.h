@@ -1,7 +1,8 @@
 // A headless app for the shell tests: the UI stage on the real packages, the window manager,
 // the native bridge (desktop implementation, whose calls are recorded), the settings, review,
-// share and pause modules, and a probe that answers the sound / vibration states and records
-// what the shell posts. Phase 2 has run.
+// share, pause, main-flow, stop and auto-open modules, the idle dimming, and a probe that
+// answers the sound / vibration states and the ads queries and records what the shell posts.
+// Phase 2 has run.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -21,10 +22,14 @@
 #include "framework/ui/WndMgr.h"
 #include "services/bridge/DesktopUtils.h"
 #include "services/bridge/SDKUtils.h"
+#include "shell/AutoBrightness.h"
+#include "shell/AutoOpenModule.h"
+#include "shell/MainFlowModule.h"
 #include "shell/PauseModule.h"
 #include "shell/ReviewModule.h"
 #include "shell/SettingsModule.h"
 #include "shell/ShareModule.h"
+#include "shell/StopModule.h"
 #include "tests/framework/core/FrameworkTestSupport.h"
 #include "ui/GComponent.h"
 #include "ui/GRoot.h"
@@ -44,8 +49,19 @@ public:
     Register(MsgId::GetSoundStatus, [this](IMsg*) { return MsgRstInt::Create(sound); });
     Register(MsgId::GetBgSoundStatus, [this](IMsg*) { return MsgRstInt::Create(music); });
     Register(MsgId::VibratorStatus, [this](IMsg*) { return MsgRstInt::Create(vibrate); });
+    Register(MsgId::GetTaskRed, [this](IMsg*) { return MsgRstInt::Create(taskRed); });
+    Register(MsgId::HasInterstitialVideo, [this](IMsg*) { return MsgRstBool::Create(interVideoReady); });
+    // The ad shortcuts: recorded, and the callback answered at once with `adAnswer`.
+    for (MsgId id : {MsgId::ShowInterstitial, MsgId::ShowIntersVideo})
+      Register(id, [this, id](IMsg* m) -> IMsgResult* {
+        auto* cb = dynamic_cast<MsgCallBackBool*>(m);
+        posted.push_back({id, {cb && cb->_Cb ? 1 : 0}, {}});
+        if (cb && cb->_Cb) cb->_Cb(adAnswer);
+        return nullptr;
+      });
     for (MsgId id : {MsgId::SwitchSoundStatus, MsgId::SwitchBgSoundStatus, MsgId::OpenVibrator, MsgId::ChangeLge,
-                     MsgId::OpenGuide, MsgId::CompleteTask, MsgId::UmengLog})
+                     MsgId::OpenGuide, MsgId::CompleteTask, MsgId::UmengLog, MsgId::OpenKUV, MsgId::OpenSignWnd,
+                     MsgId::AdsPos, MsgId::OpenStopWnd})
       Register(id, [this, id](IMsg* m) -> IMsgResult* {
         Posted p{id, {}, {}};
         if (auto* i = dynamic_cast<MsgInt*>(m)) p.ints = {i->_Value};
@@ -65,6 +81,9 @@ public:
   int sound = 1;
   int music = 0;
   int vibrate = 1;
+  int taskRed = 0;
+  bool interVideoReady = false;
+  bool adAnswer = false;
   std::vector<Posted> posted;
 };
 
@@ -72,7 +91,8 @@ class ShellWorld {
 public:
   static constexpr double kFps = 20.0;
 
-  explicit ShellWorld(std::string prefsFile = ":memory:") : t(1.0 / kFps, std::move(prefsFile)) {
+  explicit ShellWorld(std::string prefsFile = ":memory:", MainFlowModule::WndFactory mainWnd = {})
+      : t(1.0 / kFps, std::move(prefsFile)), mainWndFactory(std::move(mainWnd)) {
     Settings& s = Settings::Current();
     s.Set("privacyUrl", "https://example.org/privacy");
     s.Set("supportEmail", "help@example.org");
@@ -90,7 +110,15 @@ public:
     boot.modules.Set<ReviewModule>(ModuleSlot::Review);
     boot.modules.Set<ShareModule>(ModuleSlot::Share);
     boot.modules.Set<PauseModule>(ModuleSlot::Pause);
+    boot.modules.Set(ModuleSlot::MainFlow, [this]() -> std::unique_ptr<IModule> {
+      auto m = std::make_unique<MainFlowModule>();
+      if (mainWndFactory) m->SetMainWndFactory(mainWndFactory);
+      return m;
+    });
+    boot.modules.Set<StopModule>(ModuleSlot::Stop);
+    boot.modules.Set<AutoOpenModule>(ModuleSlot::AutoOpen);
     boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<SDKUtils>(); });
+    boot.serviceComponents.push_back([this](engine::GameObject& o) { brightness = &o.AddComponent<AutoBrightness>(); });
     main = &t.app->CreateObject(MainScript::ObjectName).AddComponent<MainScript>(std::move(boot));
     ScreenInfo::SetMetrics(720, 1280, 0);
     t.Frames(1);
@@ -124,6 +152,8 @@ public:
   }
 
   TestApp t;
+  MainFlowModule::WndFactory mainWndFactory;
+  AutoBrightness* brightness = nullptr;
   UiStage* stage = nullptr;
   MainScript* main = nullptr;
   ShellProbe* probe = nullptr;
