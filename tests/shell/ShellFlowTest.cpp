@@ -247,10 +247,13 @@ TEST_F(ShellFlowTest, ExitOkQuitsEvenWhenTheInterstitialAnswersFalseAtOnce) {
   EXPECT_EQ(Button(*exit, "NOBtn").Title(), LocaleText::Get("不要").value_or("?"));
   w.Seconds(0.5);
   EXPECT_FALSE(w.t.app->QuitRequested());
+  PlayerPrefsMgr::SetInt("ExitProbe", 7);  // still waiting for the next batched flush
+  EXPECT_FALSE(w.t.app->prefs().HasKey("ExitProbe"));
   w.TapCentre(Button(*exit, "OKBtn"));
   ASSERT_EQ(w.probe->Of(MsgId::ShowInterstitial).size(), 1u);
   EXPECT_EQ(w.probe->Of(MsgId::ShowInterstitial)[0].ints, std::vector<int>{1});  // with a callback
   EXPECT_TRUE(w.t.app->QuitRequested());
+  EXPECT_EQ(w.t.app->prefs().GetInt("ExitProbe"), 7);  // the engine's quit flushed the store
 }
 
 TEST_F(ShellFlowTest, ExitNoClosesAndTheClosedWindowAsksForAPlainInterstitial) {
