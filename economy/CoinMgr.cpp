@@ -16,6 +16,7 @@
 #include "framework/store/PlayerPrefsMgr.h"
 #include "framework/store/PrefKeys.h"
 #include "framework/time/DateUtil.h"
+#include "framework/ui/BaseWnd.h"
 #include "services/ads/RXUtilsAds.h"
 
 namespace pl {
@@ -92,8 +93,8 @@ void CoinMgr::InitMgr() {
     LogMissingWindow("ZhuanPanWnd");
     return nullptr;
   });
-  Register(MsgId::OpenStarWnd, [](IMsg*) -> IMsgResult* {
-    LogMissingWindow("StarWnd");
+  Register(MsgId::OpenStarWnd, [this](IMsg*) -> IMsgResult* {
+    OnOpenStarWnd();
     return nullptr;
   });
 }
@@ -150,6 +151,17 @@ IMsgResult* CoinMgr::OnOpendShop() const {
   // A window whose view was closed by its own close button no longer counts as alive.
   if (shop_ && shop_->IsCreated()) return MsgRstBool::Create(true);
   return MsgRstBool::Create(freeCoins_ != nullptr && freeCoins_->IsCreated());
+}
+
+void CoinMgr::SetStarWndFactory(std::function<std::unique_ptr<BaseWnd>()> f) { starWndFactory_ = std::move(f); }
+
+void CoinMgr::OnOpenStarWnd() {
+  if (!starWnd_ && starWndFactory_) starWnd_ = starWndFactory_();
+  if (!starWnd_) {
+    LogMissingWindow("StarWnd");
+    return;
+  }
+  starWnd_->Open();
 }
 
 IMsgResult* CoinMgr::OnOpenFreeCoins() {

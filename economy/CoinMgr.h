@@ -5,6 +5,7 @@
 //
 //   if (MsgBus::PostInt(MsgId::UseCoin, 60)->AsInt() == 0) MsgBus::PostInt(MsgId::OpenShop, 1);
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 namespace pl {
 
+class BaseWnd;
 class ShopWnd;
 class FreeCoinsWnd;
 
@@ -41,6 +43,11 @@ public:
   ShopWnd* Shop() const { return shop_.get(); }
   FreeCoinsWnd* FreeCoinsWindow() const { return freeCoins_.get(); }
 
+  // The fifty-star window OpenStarWnd opens: made by the factory on first use and kept. The
+  // game that owns the window sets it; without one the message is only logged.
+  void SetStarWndFactory(std::function<std::unique_ptr<BaseWnd>()> f);
+  BaseWnd* StarWindow() const { return starWnd_.get(); }
+
 private:
   void StampFirstLogin();
   void SetBalance(int value);
@@ -50,10 +57,13 @@ private:
   IMsgResult* OnCloseShop();
   IMsgResult* OnOpendShop() const;
   IMsgResult* OnOpenFreeCoins();
+  void OnOpenStarWnd();
 
   int balance_ = DefaultCoin;
   std::unique_ptr<ShopWnd> shop_;
   std::unique_ptr<FreeCoinsWnd> freeCoins_;
+  std::function<std::unique_ptr<BaseWnd>()> starWndFactory_;
+  std::unique_ptr<BaseWnd> starWnd_;
   // Shops closed by CloseShop, kept until their hide animation has ended.
   std::vector<std::unique_ptr<ShopWnd>> closingShops_;
 };

@@ -149,5 +149,35 @@ TEST(CoinMgrTest, OtherMessagesAnswerAsTheirTableSays) {
   EXPECT_EQ(CoinMgr::FreeCoinsAmount(), 110);
 }
 
+// The star window comes from the game through a factory: made on the first OpenStarWnd and
+// kept for the next; without a factory the message is only logged.
+TEST(CoinMgrTest, OpenStarWndOpensTheWindowTheFactoryMadeOnce) {
+  test::EconomyWorld w;
+  {
+    engine::test::LogCapture log;
+    MsgBus::PostNil(MsgId::OpenStarWnd);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "窗口未提供：StarWnd"));
+    EXPECT_EQ(w.coins->StarWindow(), nullptr);
+  }
+  int made = 0;
+  w.coins->SetStarWndFactory([&made]() -> std::unique_ptr<BaseWnd> {
+    ++made;
+    return std::make_unique<FreeCoinsWnd>();
+  });
+  MsgBus::PostNil(MsgId::OpenStarWnd);
+  w.Seconds(0.5);
+  ASSERT_NE(w.coins->StarWindow(), nullptr);
+  BaseWnd* first = w.coins->StarWindow();
+  EXPECT_TRUE(first->IsShowing());
+  first->Close();
+  w.Seconds(0.5);
+  EXPECT_FALSE(first->IsCreated());
+  MsgBus::PostNil(MsgId::OpenStarWnd);
+  w.Seconds(0.5);
+  EXPECT_EQ(w.coins->StarWindow(), first);
+  EXPECT_TRUE(first->IsShowing());
+  EXPECT_EQ(made, 1);
+}
+
 }  // namespace
 }  // namespace pl
