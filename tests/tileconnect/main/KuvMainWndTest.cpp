@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/locale/LocaleMgr.h"
 #include "framework/locale/LocaleText.h"
 #include "tests/tileconnect/main/MainWorld.h"
 #include "tileconnect/KuvData.h"
@@ -11,6 +12,13 @@ namespace pl {
 namespace {
 
 using test::MainWorld;
+
+// The translation of `key` with its "{0}" filled in.
+std::string Filled(const char* key, const std::string& value) {
+  std::string text = LocaleText::Get(key).value_or("?");
+  if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+  return text;
+}
 
 TEST(KuvMainWnd, LevelButtonStartsANewGameAndHidesTheWindow) {
   MainWorld w;
@@ -94,6 +102,25 @@ TEST(KuvMainWnd, EveryShowRefreshesWhatPlayChanged) {
   EXPECT_EQ(MainWorld::Child(wnd, "_PigBtn")->Text(), "2000/2000");
   EXPECT_EQ(MainWorld::Model(wnd, "_PigBtn"), 1);
   EXPECT_EQ(bar->GetController("RedStatus")->SelectedIndex(), 0);
+}
+
+TEST(KuvMainWnd, LanguageChangeResetsTheTexts) {
+  LocaleMgr::Instance().Reset();
+  MainWorld w;
+  LocaleMgr::Instance().ChangeLanguage("English");
+  MainWorld::SetLevel(7);
+  KuvMainWnd wnd;
+  wnd.Open();
+  w.Frames(2);
+  LocaleMgr::Instance().ChangeLanguage("Russian");
+  ASSERT_EQ(LocaleMgr::Instance().Current(), "Russian");
+  w.Frames(1);
+  EXPECT_EQ(MainWorld::Child(wnd, "LoginBtn")->Text(), "Ур. 7");
+  EXPECT_EQ(MainWorld::Child(wnd, "LoginBtn")->Text(), Filled("Lv.{0}", "7"));
+  EXPECT_EQ(MainWorld::Child(wnd, "_PhbBtn")->Text(), LocaleText::Get("排行榜").value_or("?"));
+  EXPECT_EQ(MainWorld::Child(wnd, "_OnlineBtn")->Text(), LocaleText::Get("折扣").value_or("?"));
+  EXPECT_EQ(MainWorld::Child(wnd, "_ImageBtn")->Text(), Filled("STAGE{0}", "1-4"));
+  LocaleMgr::Instance().Reset();
 }
 
 TEST(KuvMainWnd, ButtonsAskForTheirWindows) {
