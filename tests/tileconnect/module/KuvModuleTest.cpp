@@ -1,0 +1,288 @@
+// The tile-connect module through the real bus, hub and window manager: building the game once,
+// the tutorial, the per-tick rule, the UFO sweep, leaving the board, and the tip windows.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "framework/locale/LocaleText.h"
+#include "shell/GuideHand.h"
+#include "tests/tileconnect/module/ModuleWorld.h"
+#include "tileconnect/KuvLevelData.h"
+#include "tileconnect/LLLBox.h"
+#include "tileconnect/module/Guide.h"
+#include "tileconnect/ui/KuvGameWnd.h"
+
+namespace pl {
+namespace {
+
+using test::ModuleWorld;
+
+std::vector<int> Steps(const test::ModuleProbe& probe) {
+  std::vector<int> steps;
+  for (const auto& p : probe.Of(MsgId::KUVGuide)) steps.push_back(p.ints.at(0));
+  return steps;
+}
+
+void UpdateGuide(int times) {
+  for (int i = 0; i < times; ++i) MsgBus::PostNil(MsgId::KUVGuideUpdate);
+}
+
+TEST(Guide, OfferedOnceEverAndEndsAfterTheTenthStep) {
+  ModuleWorld w(true);
+  int stops = 0;
+  Guide guide([&stops] { ++stops; });
+  EXPECT_TRUE(guide.IsActive());
+  EXPECT_EQ(PlayerPrefsMgr::GetInt(std::string(PrefKeys::KUV_GUIDE), 0), 1);
+  for (int i = 0; i < Guide::LastStep; ++i) guide.Advance();
+  EXPECT_TRUE(guide.IsActive());
+  EXPECT_EQ(guide.Step(), 10);
+  EXPECT_EQ(Steps(*w.probe), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(stops, 0);
+  guide.Advance();
+  EXPECT_FALSE(guide.IsActive());
+  EXPECT_EQ(stops, 1);
+  guide.Advance();
+  guide.Restart();
+  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(guide.Step(), 10);
+  EXPECT_EQ(w.probe->Count(MsgId::KUVGuide), 10u);
+
+  // Once stored, a new tutorial is never offered.
+  Guide later([] {});
+  EXPECT_FALSE(later.IsActive());
+  later.Advance();
+  EXPECT_EQ(w.probe->Count(MsgId::KUVGuide), 10u);
+}
+
+TEST(KuvModule, TheSecondOpenBuildsNothingAgainAndOffersNoTutorial) {
+  ModuleWorld w(true);
+  EXPECT_EQ(w.module->PlayCtrl(), nullptr);
+  w.OpenGame(1);
+  KuvPlayCtrl* ctrl = w.module->PlayCtrl();
+  KuvGameWnd* wnd = w.module->GameWnd();
+  ASSERT_NE(ctrl, nullptr);
+  ASSERT_NE(wnd, nullptr);
+  EXPECT_TRUE(wnd->IsShowing());
+  EXPECT_TRUE(w.module->IsGuideActive());
+  EXPECT_EQ(w.module->GuideStep(), 1);
+  EXPECT_EQ(ctrl->LiveCount(), 16);  // the tutorial board
+  EXPECT_EQ(Steps(*w.probe), std::vector<int>{1});
+
+  // The tutorial's own pairs: the advance after step 10 ends it and stops the hand.
+  UpdateGuide(9);
+  EXPECT_EQ(w.module->GuideStep(), 10);
+  const int generation = GuideHand::Generation();
+  UpdateGuide(1);
+  EXPECT_FALSE(w.module->IsGuideActive());
+  EXPECT_GT(GuideHand::Generation(), generation);
+
+  MsgBus::PostNil(MsgId::CloseKUV);
+  w.Seconds(0.5);
+  PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxNum), 12);
+  w.OpenGame(1);
+  EXPECT_EQ(w.module->PlayCtrl(), ctrl);
+  EXPECT_EQ(w.module->GameWnd(), wnd);
+  EXPECT_TRUE(wnd->IsShowing());
+  EXPECT_FALSE(w.module->IsGuideActive());
+  EXPECT_EQ(w.probe->Count(MsgId::KUVGuide), 10u);
+  EXPECT_EQ(ctrl->LiveCount(), NormalModel(12).TileCount());
+}
+
+TEST(KuvModule, ATutorialBoardDealtAgainStartsAtItsFirstStep) {
+  ModuleWorld w(true);
+  w.OpenGame(1);
+  UpdateGuide(3);
+  ASSERT_EQ(w.module->GuideStep(), 4);
+  w.OpenGame(0);
+  EXPECT_TRUE(w.module->IsGuideActive());
+  EXPECT_EQ(w.module->GuideStep(), 1);
+  EXPECT_EQ(w.module->PlayCtrl()->LiveCount(), 16);
+  EXPECT_EQ(Steps(*w.probe), (std::vector<int>{1, 2, 3, 4, 1}));
+}
+
+TEST(KuvModule, OpenStartsTheLevelTheChallengeOrTheRestart) {
+  ModuleWorld w;
+  PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxNum), 7);
+  w.OpenGame(1);
+  KuvPlayCtrl& ctrl = *w.module->PlayCtrl();
+  EXPECT_EQ(ctrl.Level(), 7);
+  EXPECT_FALSE(KuvData::IsChallenge());
+  ASSERT_EQ(w.probe->Count(MsgId::UmengLvEnter), 1u);
+  EXPECT_EQ(w.probe->Of(MsgId::UmengLvEnter)[0].ints, std::vector<int>{7});
+  EXPECT_EQ(w.levelStarts, std::vector<int>{7});
+  EXPECT_EQ(w.module->Status(), GameCoreStatus::PLAYER);
+  EXPECT_TRUE(GameCore::IsPlaying);
+  EXPECT_EQ(w.probe->Count(MsgId::BeginRealTimePhb), 1u);
+  ASSERT_EQ(w.probe->Count(MsgId::CompleteTask), 1u);
+  EXPECT_EQ(w.probe->Of(MsgId::CompleteTask)[0].ints, (std::vector<int>{GameCore::TaskDailyPlayGame, 1, 1}));
+
+  // A restart keeps the picture set, again and again.
+  const std::string set = KuvPlayCtrl::CurrentSet();
+  for (int i = 0; i < 3; ++i) {
+    w.OpenGame(0);
+    EXPECT_EQ(KuvPlayCtrl::CurrentSet(), set);
+    EXPECT_EQ(ctrl.Level(), 7);
+  }
+
+  // Any other value is a challenge: its own model and a level number in 100..199.
+  const std::size_t entered = w.probe->Count(MsgId::UmengLvEnter);
+  for (int id : {100, 103, 104}) {
+    SCOPED_TRACE(id);
+    w.OpenGame(id);
+    EXPECT_TRUE(KuvData::IsChallenge());
+    EXPECT_EQ(KuvData::ChallengeId(), id);
+    EXPECT_GE(ctrl.Level(), KuvModule::ChallengeLevelMin);
+    EXPECT_LE(ctrl.Level(), KuvModule::ChallengeLevelMax);
+    EXPECT_EQ(ctrl.LiveCount(), ChallengeModel(id).TileCount());
+    EXPECT_EQ(w.levelStarts.back(), ctrl.Level());
+  }
+  EXPECT_EQ(w.probe->Count(MsgId::UmengLvEnter), entered);
+  w.OpenGame(1);
+  EXPECT_FALSE(KuvData::IsChallenge());
+  EXPECT_EQ(ctrl.Level(), 7);
+}
+
+TEST(KuvModule, TheClockRunsOnlyWhilePlaying) {
+  ModuleWorld w;
+  PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxNum), 3);
+  w.OpenGame(1);
+  KuvPlayCtrl& ctrl = *w.module->PlayCtrl();
+  // Shown but untouched: the clock waits for the first move.
+  int before = ctrl.RemainingTime();
+  w.Seconds(1);
+  EXPECT_EQ(ctrl.RemainingTime(), before);
+
+  ctrl.SetState(PlayState::Start);
+  before = ctrl.RemainingTime();
+  w.Frames(30);
+  // Each tick takes the frame's milliseconds truncated (33.3 → 33).
+  EXPECT_EQ(before - ctrl.RemainingTime(), 30 * 33);
+
+  MsgBus::PostNil(MsgId::Pause);
+  EXPECT_EQ(w.module->Status(), GameCoreStatus::STOP);
+  before = ctrl.RemainingTime();
+  w.Seconds(1);
+  EXPECT_EQ(ctrl.RemainingTime(), before);
+
+  MsgBus::PostNil(MsgId::Play);
+  EXPECT_EQ(w.module->Status(), GameCoreStatus::PLAYER);
+  EXPECT_EQ(ctrl.State(), PlayState::Start);
+  w.Seconds(1);
+  EXPECT_LT(ctrl.RemainingTime(), before);
+
+  MsgBus::PostNil(MsgId::CloseKUV);
+  before = ctrl.RemainingTime();
+  w.Seconds(1);
+  EXPECT_EQ(ctrl.RemainingTime(), before);
+}
+
+TEST(KuvModule, TheUfoMessageSweepsOnePictureOffTheBoard) {
+  ModuleWorld w;
+  PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxNum), 2);
+  w.OpenGame(1);
+  KuvPlayCtrl& ctrl = *w.module->PlayCtrl();
+  auto pictures = [&ctrl] {
+    std::map<int, int> n;
+    for (const LLLBox* t : ctrl.Tiles()) ++n[t->_ImgIndex];
+    return n;
+  };
+  const auto before = pictures();
+  const int live = ctrl.LiveCount();
+  ASSERT_EQ(ctrl.State(), PlayState::None);
+  MsgBus::PostNil(MsgId::KUV_UFO3Box);
+  const auto after = pictures();
+  // The first removal starts the clock.
+  EXPECT_EQ(ctrl.State(), PlayState::Start);
+  ASSERT_EQ(after.size() + 1, before.size());
+  for (const auto& [picture, n] : before) {
+    auto it = after.find(picture);
+    if (it == after.end()) {
+      EXPECT_GE(n, 2);
+      EXPECT_EQ(ctrl.LiveCount(), live - n);
+    } else {
+      EXPECT_EQ(it->second, n);
+    }
+  }
+}
+
+TEST(KuvModule, LeavingTheBoardHidesItAndEndsTheGame) {
+  struct Case {
+    MsgId id;
+    MsgId follows;
+    std::vector<int> followInts;
+  };
+  const Case cases[] = {{MsgId::CloseKUV, MsgId::OpenMain, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(MsgIdName(c.id));
+    ModuleWorld w;
+    w.OpenGame(1);
+    IMsgResult* answer = MsgBus::PostNil(c.id);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->AsInt(), 1);
+    EXPECT_EQ(w.module->Status(), GameCoreStatus::OVER);
+    EXPECT_FALSE(GameCore::IsPlaying);
+    EXPECT_FALSE(w.module->GameWnd()->IsShowing());
+    ASSERT_EQ(w.probe->Count(c.follows), 1u);
+    EXPECT_EQ(w.probe->Of(c.follows)[0].ints, c.followInts);
+  }
+}
+
+TEST(KuvModule, NextRaisesTheLevelAndOpensItsBoard) {
+  ModuleWorld w;
+  PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxNum), 4);
+  MsgBus::PostNil(MsgId::NextKUV);
+  w.Seconds(1.8);
+  EXPECT_EQ(KuvLevelData::CurrentLevel(), 5);
+  ASSERT_NE(w.module->PlayCtrl(), nullptr);
+  EXPECT_EQ(w.module->PlayCtrl()->Level(), 5);
+  EXPECT_TRUE(w.module->GameWnd()->IsShowing());
+  EXPECT_EQ(w.module->Status(), GameCoreStatus::PLAYER);
+}
+
+TEST(KuvModule, EachTipMessageOpensItsWindowAndOkClosesIt) {
+  struct Case {
+    MsgId id;
+    TipKind kind;
+    const char* component;
+  };
+  const Case cases[] = {{MsgId::OpenTipsWnd, TipKind::Rules, "TipsWnd"},
+                        {MsgId::OpenBomTipWnd, TipKind::Bom, "BomTipWnd"},
+                        {MsgId::OpenCuiziTipsWnd, TipKind::Cuizi, "CuiziTipWnd"},
+                        {MsgId::OpenUFOTipsWnd, TipKind::UFO, "UFOTipWnd"}};
+  ModuleWorld w;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.component);
+    MsgBus::PostNil(c.id);
+    w.Seconds(0.5);
+    TipWnd* tip = w.module->Tip(c.kind);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tip->IsShowing());
+    EXPECT_EQ(tip->GetView()->Name(), c.component);
+    ASSERT_NE(tip->TitleField(), nullptr);
+    EXPECT_EQ(tip->TitleField()->Text(), LocaleText::Get(tip->TitleKey()).value_or("?"));
+    if (tip->DescKey()) {
+      EXPECT_EQ(tip->GetView()->GetChild("_DescLab")->Text(), LocaleText::Get(tip->DescKey()).value_or("?"));
+    } else {
+      for (int i = 0; i < TipWnd::RuleRows; ++i) {
+        ui::GObject* row = tip->GetView()->GetChild("_TipCom" + std::to_string(i + 1));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Text(), LocaleText::Get(TipWnd::RuleTexts[i]).value_or("?"));
+      }
+    }
+    ui::GButton* ok = ModuleWorld::ButtonOf(tip, "_OkBtn");
+    ASSERT_NE(ok, nullptr);
+    w.TapCentre(*ok);
+    w.Seconds(0.5);
+    EXPECT_FALSE(tip->IsShowing());
+    // Made once and kept.
+    MsgBus::PostNil(c.id);
+    w.Seconds(0.5);
+    EXPECT_EQ(w.module->Tip(c.kind), tip);
+    EXPECT_TRUE(tip->IsShowing());
+    w.TapCentre(*ModuleWorld::ButtonOf(tip, "_OkBtn"));
+    w.Seconds(0.5);
+  }
+}
+
+}  // namespace
+}  // namespace pl

@@ -1,0 +1,162 @@
+#include "tileconnect/module/KuvModule.h"
+
+#include <string>
+
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "framework/bus/MsgBus.h"
+#include "framework/bus/MsgRecords.h"
+#include "framework/time/TimeMgr.h"
+#include "shell/GuideHand.h"
+#include "tileconnect/EngineRandomSource.h"
+#include "tileconnect/KuvData.h"
+#include "tileconnect/KuvLevelData.h"
+#include "tileconnect/KuvPlayCtrl.h"
+#include "tileconnect/LevelModel.h"
+#include "tileconnect/module/Guide.h"
+#include "tileconnect/module/KuvPlayHost.h"
+#include "tileconnect/ui/KuvGameWnd.h"
+
+namespace pl {
+namespace {
+
+int IntOf(IMsg* msg, int fallback) {
+  auto* m = dynamic_cast<MsgInt*>(msg);
+  return m ? m->_Value : fallback;
+}
+
+void Missing(const char* component) { engine::Log::Info(std::string("窗口未提供：") + component); }
+
+}  // namespace
+
+KuvModule::KuvModule() : host_(std::make_unique<KuvPlayHost>(*this)) {
+  RegisterHandlers();
+  KuvData::Init();
+}
+
+KuvModule::~KuvModule() = default;
+
+void KuvModule::SetLevelStartReport(std::function<void(int)> report) { host_->SetLevelStartReport(std::move(report)); }
+
+bool KuvModule::IsGuideActive() const { return guide_ && guide_->IsActive(); }
+
+int KuvModule::GuideStep() const { return guide_ ? guide_->Step() : 0; }
+
+void KuvModule::RegisterHandlers() {
+  Register(MsgId::OpenKUV, [this](IMsg* m) -> IMsgResult* {
+    OpenKUV(m, IntOf(m, 1));
+    return nullptr;
+  });
+  Register(MsgId::NextKUV, [](IMsg*) -> IMsgResult* {
+    KuvLevelData::RaiseLevel();
+    MsgBus::PostInt(MsgId::OpenKUV, 1);
+    return nullptr;
+  });
+  Register(MsgId::CloseKUV, [this](IMsg* m) -> IMsgResult* {
+    MsgBus::PostNil(MsgId::OpenMain);
+    HideBoard();
+    return OnClose(m);
+  });
+  Register(MsgId::OpenMasterRoadWnd, [](IMsg*) -> IMsgResult* { return nullptr; });
+  Register(MsgId::OpenKUVThemeWnd, [](IMsg*) -> IMsgResult* {
+    Missing("ThemeWnd");
+    return nullptr;
+  });
+  const std::pair<MsgId, TipKind> tips[] = {{MsgId::OpenTipsWnd, TipKind::Rules},
+                                            {MsgId::OpenBomTipWnd, TipKind::Bom},
+                                            {MsgId::OpenCuiziTipsWnd, TipKind::Cuizi},
+                                            {MsgId::OpenUFOTipsWnd, TipKind::UFO}};
+  for (const auto& [id, kind] : tips)
+    Register(id, [this, kind = kind](IMsg*) -> IMsgResult* {
+      OpenTip(kind);
+      return nullptr;
+    });
+  Register(MsgId::OpenBuyToolsWnd, [](IMsg*) -> IMsgResult* {
+    Missing("BuyToolsWnd");
+    return nullptr;
+  });
+  Register(MsgId::KUVGuide, [this](IMsg* m) -> IMsgResult* {
+    GuideHand::StopGuide();
+    if (IsGuideActive() && gameWnd_) gameWnd_->OnGuide(IntOf(m, 0));
+    return nullptr;
+  });
+  Register(MsgId::KUVGuideUpdate, [this](IMsg*) -> IMsgResult* {
+    if (guide_) guide_->Advance();
+    return nullptr;
+  });
+  Register(MsgId::KUV_UFO3Box, [this](IMsg*) -> IMsgResult* {
+    if (ctrl_) ctrl_->UfoSweep();
+    return nullptr;
+  });
+  Register(MsgId::OpenPtGameWnd, [](IMsg*) -> IMsgResult* {
+    // Without the jigsaw window a won level goes straight on.
+    Missing("PtGameWnd");
+    MsgBus::PostInt(MsgId::OpenKUV, 1);
+    return nullptr;
+  });
+  Register(MsgId::OpenPtGameWndOnOver, [this](IMsg* m) -> IMsgResult* {
+    // The board goes before the jigsaw window opens: that window may start the next game.
+    HideBoard();
+    IMsgResult* closed = OnClose(m);
+    MsgBus::PostInt(MsgId::OpenPtGameWnd, 1);
+    return closed;
+  });
+  Register(MsgId::TaskRed, [](IMsg*) -> IMsgResult* { return nullptr; });
+  Register(MsgId::Play, [this](IMsg* m) -> IMsgResult* {
+    if (ctrl_) ctrl_->SetState(PlayState::Start);
+    OnResume(m);
+    return nullptr;
+  });
+}
+
+void KuvModule::Init() {
+  if (ctrl_) return;
+  guide_ = std::make_unique<Guide>([] { GuideHand::StopGuide(); });
+  if (engine::App::Exists())
+    random_ = std::make_unique<EngineRandomSource>(engine::App::Current().random());
+  else
+    random_ = std::make_unique<SeededRandom>(static_cast<std::uint32_t>(TimeMgr::MsTime));
+  ctrl_ = std::make_unique<KuvPlayCtrl>(*host_, *random_);
+  gameWnd_ = std::make_unique<KuvGameWnd>();
+  gameWnd_->SetGuideQuery([this] { return IsGuideActive(); });
+}
+
+void KuvModule::OpenKUV(IMsg* msg, int v) {
+  Init();
+  gameWnd_->Open();
+  const bool challenge = v != 0 && v != 1;
+  KuvData::SetChallenge(challenge, challenge ? v : KuvData::ChallengeId());
+  // A tutorial board that is dealt again starts from its first pair.
+  guide_->Restart();
+  if (challenge) {
+    const int level = random_->Range(ChallengeLevelMin, ChallengeLevelMax + 1);
+    ctrl_->Init(ChallengeModel(v), gameWnd_.get(), level, false, true);
+  } else {
+    const int level = KuvLevelData::CurrentLevel();
+    MsgBus::PostInt(MsgId::UmengLvEnter, level);
+    ctrl_->Init(NormalModel(level), gameWnd_.get(), level, v == 0, false);
+  }
+  guide_->Advance();
+  OnRestart(msg);
+  OnStart(msg);
+}
+
+void KuvModule::HideBoard() {
+  if (gameWnd_) gameWnd_->Hide();
+  // The tutorial's hand points at tiles that are no longer shown.
+  if (IsGuideActive()) GuideHand::StopGuide();
+}
+
+void KuvModule::OpenTip(TipKind kind) {
+  auto& slot = tips_[static_cast<std::size_t>(kind)];
+  if (!slot) slot = std::make_unique<TipWnd>(kind);
+  slot->Open();
+}
+
+bool KuvModule::OnUpdate(float elapsedMs) {
+  if (status_ != GameCoreStatus::PLAYER || !ctrl_) return true;
+  ctrl_->Tick(static_cast<int>(elapsedMs));
+  return true;
+}
+
+}  // namespace pl

@@ -1,0 +1,55 @@
+#include "tileconnect/module/KuvPlayHost.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Log.h"
+#include "framework/time/TimeMgr.h"
+#include "tileconnect/module/KuvModule.h"
+
+namespace pl {
+namespace {
+
+void Missing(const char* component) { engine::Log::Info(std::string("窗口未提供：") + component); }
+
+}  // namespace
+
+KuvPlayHost::KuvPlayHost(KuvModule& module) : module_(module) {}
+KuvPlayHost::~KuvPlayHost() = default;
+
+bool KuvPlayHost::IsGuideActive() const { return module_.IsGuideActive(); }
+
+void KuvPlayHost::OpenTimeContinue(int, int, int, std::function<void(bool)>) { Missing("ContinueWnd"); }
+
+void KuvPlayHost::OpenBombContinue(std::function<void(bool)>) { Missing("ContinueWnd-Bom"); }
+
+void KuvPlayHost::OpenLevelWin(int, int, int, int, bool) { Missing("GameOverWinWnd"); }
+
+void KuvPlayHost::OpenChallengeWin(int) { Missing("ChallengeWinWnd"); }
+
+void KuvPlayHost::OpenLevelFail() { Missing("GameOverFailWnd"); }
+
+void KuvPlayHost::After(float seconds, std::function<void()> fn) {
+  TimeMgr* time = TimeMgr::Instance();
+  if (!time) {
+    engine::Log::Error("TimeMgr 未启动，延时调用丢弃");
+    return;
+  }
+  std::weak_ptr<void> alive = alive_;
+  const auto ms = static_cast<std::int32_t>(std::lround(seconds * 1000.0f));
+  time->AddInterval(
+      [alive, fn = std::move(fn)](int, float) {
+        if (!alive.expired() && fn) fn();
+      },
+      ms, 1);
+}
+
+std::uint32_t KuvPlayHost::ClockMs() const { return static_cast<std::uint32_t>(TimeMgr::MsTime); }
+
+void KuvPlayHost::ReportLevelStart(int level) {
+  if (levelStart_) levelStart_(level);
+}
+
+std::string KuvPlayHost::LeaderboardId() const { return module_.LeaderboardId(); }
+
+}  // namespace pl
