@@ -8,10 +8,10 @@ PropHave PropHaveState(int level, int unlockLevel, int stock) {
   return stock <= 0 ? PropHave::Empty : PropHave::InStock;
 }
 
-const PropButtonInfo& PropButton(PropKind kind) {
-  for (const auto& b : PropBar)
+const PropButtonInfo& PropButtonFor(PropKind kind) {
+  for (const auto& b : PropBarButtons)
     if (b.kind == kind) return b;
-  return PropBar[0];
+  return PropBarButtons[0];
 }
 
 int BuyThreePrice(int buyKind) {

@@ -18,7 +18,8 @@ struct PropButtonInfo {
   std::string_view tip;    // empty: none
 };
 
-inline constexpr std::array<PropButtonInfo, 4> PropBar = {{
+// The prop bar's buttons in bar order (the board window's PropBar binds them).
+inline constexpr std::array<PropButtonInfo, 4> PropBarButtons = {{
     {"passBtn", PropKind::Pass, 8, 240, "", ""},
     {"refashBtn", PropKind::Refash, 6, 120, "", "使用刷新道具"},
     {"bomBtn", PropKind::Bom, 5, 90, "", "使用炸弹道具"},
@@ -30,7 +31,7 @@ enum class PropHave : int { InStock = 1, Free = 2, Locked = 3, Empty = 4 };
 
 // Free on the unlock level, locked below it, then in stock or empty.
 PropHave PropHaveState(int level, int unlockLevel, int stock);
-const PropButtonInfo& PropButton(PropKind kind);
+const PropButtonInfo& PropButtonFor(PropKind kind);
 // Coins for three units of a buy kind (720, 360, 270, 180); 800 before a kind is set.
 int BuyThreePrice(int buyKind);
 

@@ -46,10 +46,10 @@ TEST(KuvProps, ButtonStatesByLevelAndStock) {
       {PropKind::Refash, 7, 0, PropHave::Empty},   {PropKind::Tip, 9, 2, PropHave::InStock},
   };
   for (const auto& c : cases) {
-    const auto& b = PropButton(c.kind);
+    const auto& b = PropButtonFor(c.kind);
     EXPECT_EQ(PropHaveState(c.level, b.unlockLevel, c.stock), c.have) << b.child << " level " << c.level;
   }
-  EXPECT_EQ(PropButton(PropKind::Pass).unitPrice, 240);
+  EXPECT_EQ(PropButtonFor(PropKind::Pass).unitPrice, 240);
   EXPECT_EQ(BuyThreePrice(static_cast<int>(PropKind::Bom)), 270);
   EXPECT_EQ(BuyThreePrice(3), 180);
   EXPECT_EQ(BuyThreePrice(-1), 800);

@@ -7,6 +7,8 @@
 #include "framework/bus/MsgBus.h"
 #include "framework/core/ScreenInfo.h"
 #include "framework/effects/EffectObject.h"
+#include "framework/store/PlayerPrefsMgr.h"
+#include "framework/store/PrefKeys.h"
 #include "framework/ui/UIUtil.h"
 #include "shell/GuideHand.h"
 #include "engine/App.h"
@@ -73,6 +75,8 @@ void KuvGameWnd::ForgetView() {
   lines_.Forget();
   countdown_.Forget();
   fx_.Forget();
+  props_.Forget();
+  online_.reset();
   buttons_.clear();
   spare_.clear();
   sparks_.clear();
@@ -106,11 +110,12 @@ void KuvGameWnd::BindChildren() {
     MsgBus::PostNil(MsgId::Pause);
     if (ctrl_) ctrl_->Pause();
   });
-  for (const PropButtonInfo& info : PropBar) {
-    auto* button = view->GetChildAs<ui::GButton>(info.child);
-    if (!button) continue;
-    if (ui::GObject* tips = button->GetChild("_TipsPanel")) tips->SetText(info.tip);
-  }
+  props_.Bind(*view,
+              {[this](PropButton& b) { OnPassProp(b); }, [this](PropButton& b) { OnRefashProp(b); },
+               [this](PropButton& b) { OnBomProp(b); }, [this](PropButton& b) { OnTipProp(b); }},
+              alive);
+  online_ = std::make_unique<GameOnlineBtn>(view->GetChildAs<ui::GButton>("_LookAdsBtn"), CoinIcon(), CoinIconPos,
+                                            view->GetController("_ShowCoin"));
 }
 
 // "root" (tiles and lines) and "stars" (markers) are plain layers over "_BigBg"; they are
@@ -227,7 +232,7 @@ void KuvGameWnd::RebuildBoard(const std::vector<LLLBox*>& tiles, int width, int 
         fuseBar->SetValue(100);
       }
       SetPage(b->GetChildAs<ui::GComponent>("bom"), "_Model", 0);
-      MsgBus::PostNil(MsgId::OpenBomTipWnd);
+      OfferTip(PrefKeys::BomTipWnd, MsgId::OpenBomTipWnd);
     } else {
       boxs_->SendToBack(b);
     }
@@ -260,8 +265,8 @@ void KuvGameWnd::RebuildBoard(const std::vector<LLLBox*>& tiles, int width, int 
     ufo = ufo || tile->isUFO;
   }
   lines_.SetGeometry(g);
-  if (hammer) MsgBus::PostNil(MsgId::OpenCuiziTipsWnd);
-  if (ufo) MsgBus::PostNil(MsgId::OpenUFOTipsWnd);
+  if (hammer) OfferTip(PrefKeys::CuiziTipWnd, MsgId::OpenCuiziTipsWnd);
+  if (ufo) OfferTip(PrefKeys::UFOTipWnd, MsgId::OpenUFOTipsWnd);
   const float boardW = static_cast<float>(2 * g.offset + width * g.tileWidth + (width - 1) * g.gap);
   const float boardH = static_cast<float>(2 * g.offset + height * g.tileWidth + (height - 1) * g.gap);
   for (ui::GComponent* c : {root_, boxs_, linesLayer_, stars_}) c->SetSize(boardW, boardH);
@@ -357,7 +362,7 @@ void KuvGameWnd::OnTileTap(ui::GButton& button) {
     return;
   }
   if (CurrentLevel() <= RedTipMaxLevel) {
-    if (tipRed_) tipRed_->SetText("不允许连接超过三条线的方块!");
+    if (tipRed_) tipRed_->SetTextKey("不允许连接超过三条线的方块!");
     if (ui::Transition* t = GetView()->GetTransition("_ShowRedTip")) t->Play();
     CellPath route;
     if (ctrl_->Match(*a, *b, route, true, false) && route.size() > 1) ShowDemonstration(route);

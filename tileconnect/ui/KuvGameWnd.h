@@ -1,22 +1,28 @@
 // The tile-connect board window ("GameWnd" of package "Game"): one pooled "LLLBox" button per
 // live tile, laid out per size mode; taps select and match through KuvPlayCtrl, links are drawn
 // with line pieces and star sparks, removals burst, shifts glide, hints pulse, the countdown
-// bar and its alarm, the star bar, the prop bar and the tutorial pointers. No rule lives here:
-// the controller decides and calls back through IKuvBoardView.
+// bar and its alarm, the star bar, the prop bar with its four props, the video gift button,
+// the first-time tip offers and the tutorial pointers. No rule lives here: the controller
+// decides and calls back through IKuvBoardView.
 #pragma once
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "framework/bus/MsgId.h"
 
 #include "framework/ui/BaseWnd.h"
 #include "tileconnect/BombFuse.h"
 #include "tileconnect/IKuvBoardView.h"
 #include "tileconnect/PathGrid.h"
 #include "tileconnect/ui/CountdownBar.h"
+#include "tileconnect/ui/GameOnlineBtn.h"
 #include "tileconnect/ui/KuvLinkDrawer.h"
 #include "tileconnect/ui/KuvRemovalFx.h"
+#include "tileconnect/ui/PropBar.h"
 
 namespace ui {
 class GButton;
@@ -96,6 +102,8 @@ public:
   int SparksInFlight() const { return static_cast<int>(sparks_.size()); }
   bool HasBombFuse() const { return fuse_.has_value(); }
   const KuvRemovalFx& RemovalFx() const { return fx_; }
+  PropBar& Props() { return props_; }
+  GameOnlineBtn* OnlineButton() const { return online_.get(); }
 
 private:
   struct Spark {
@@ -128,8 +136,14 @@ private:
   void ShowDemonstration(const CellPath& path);
   void Pulse(ui::GButton* button);
   void StopPulse(ui::GButton* button);
-  void PlayFreeHintTip();
   void FlashHintButton();
+  // The four prop flows, run by a tap on an unlocked prop button.
+  void OnTipProp(PropButton& button);
+  void OnRefashProp(PropButton& button);
+  void OnBomProp(PropButton& button);
+  void OnPassProp(PropButton& button);
+  // Posts `open` the first time ever (stored `key` 0, then 1).
+  static void OfferTip(std::string_view key, MsgId open);
   void UpdateAlarm(int remainingMs);
   void AdvanceFuse();
   LLLBox* TileOf(const ui::GButton& button) const;
@@ -156,6 +170,8 @@ private:
   std::vector<Spark> sparePool_;
   KuvLinkDrawer lines_;
   CountdownBar countdown_;
+  PropBar props_;
+  std::unique_ptr<GameOnlineBtn> online_;
   KuvRemovalFx fx_;
   std::unique_ptr<IRandomSource> random_;
   std::optional<BombFuse> fuse_;

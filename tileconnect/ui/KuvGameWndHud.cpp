@@ -1,6 +1,5 @@
 // The window's bars and helpers around the board: the play tick (countdown, idle hint,
-// alarm, bomb fuse), hints, the prop bar, the star bar, the title, the time bonus and the
-// tutorial steps.
+// alarm, bomb fuse), hints, the star bar, the title, the time bonus and the tutorial steps.
 #include "tileconnect/ui/KuvGameWnd.h"
 
 #include <algorithm>
@@ -119,45 +118,9 @@ void KuvGameWnd::ClearHint() {
   if (tipLab_) tipLab_->SetVisible(false);
 }
 
-void KuvGameWnd::FlashHintButton() {
-  ui::GComponent* view = GetView();
-  if (!view) return;
-  for (const PropButtonInfo& info : PropBar) {
-    if (info.flash.empty()) continue;
-    auto* button = view->GetChildAs<ui::GComponent>(info.child);
-    if (ui::Transition* t = button ? button->GetTransition(info.flash) : nullptr) t->PlayIfIdle();
-  }
-}
+void KuvGameWnd::FlashHintButton() { props_.Flash(); }
 
-void KuvGameWnd::RefreshPropBar() {
-  ui::GComponent* view = GetView();
-  if (!view) return;
-  const int level = CurrentLevel();
-  for (const PropButtonInfo& info : PropBar) {
-    auto* button = view->GetChildAs<ui::GButton>(info.child);
-    if (!button) continue;
-    button->SetEnabled(true);
-    const int stock = KuvData::Stock(info.kind);
-    const PropHave have = PropHaveState(level, info.unlockLevel, stock);
-    SetPage(button, "have", static_cast<int>(have));
-    if (have == PropHave::Free) {
-      if (auto* tips = button->GetChildAs<ui::GComponent>("_TipsPanel")) {
-        tips->SetText(info.tip);
-        if (ui::GObject* desc = tips->GetChild("descLab")) desc->SetText("免费使用");
-      }
-    } else if (have == PropHave::Empty) {
-      button->SetText(std::to_string(info.unitPrice));
-    } else if (have == PropHave::InStock) {
-      if (ui::GObject* label = button->GetChild("_IconLabel")) label->SetText(std::to_string(stock));
-    }
-    if (ui::Transition* show = button->GetTransition("show")) {
-      if (have == PropHave::Free)
-        show->PlayIfIdle();
-      else
-        show->Stop();
-    }
-  }
-}
+void KuvGameWnd::RefreshPropBar() { props_.Refresh(CurrentLevel()); }
 
 bool KuvGameWnd::Tick(int remainingMs) {
   if (std::abs(remainingMs - lastShown_) >= 1000) {
@@ -169,7 +132,7 @@ bool KuvGameWnd::Tick(int remainingMs) {
   if (idleHintTimer_ < 0) {
     if (CurrentLevel() <= FreeHintMaxLevel) {
       if (tipLab_) {
-        tipLab_->SetText("连接一样的图案!");
+        tipLab_->SetTextKey("连接一样的图案!");
         tipLab_->SetVisible(true);
       }
       ShowHint(false, true);
@@ -228,7 +191,9 @@ bool KuvGameWnd::OnUpdate(float elapsedMs) {
 ui::GObject* KuvGameWnd::DjsBar() const { return countdown_.Bar(); }
 
 void KuvGameWnd::TickUfo(int elapsedMs) { fx_.TickUfo(static_cast<float>(elapsedMs)); }
-void KuvGameWnd::TickOnlineButton(int) {}
+void KuvGameWnd::TickOnlineButton(int elapsedMs) {
+  if (online_) online_->OnUpdate(static_cast<float>(elapsedMs));
+}
 
 void KuvGameWnd::ShowTitle(const std::string& title) {
   if (title_) title_->SetText(title);
@@ -297,7 +262,7 @@ void KuvGameWnd::OnGuide(int step) {
   if (step < 1 || step > 10 || !GuideActive()) return;
   guideStep_ = step;
   const GuideStep& s = GuideSteps[step - 1];
-  if (tipDesc_) tipDesc_->SetText(s.text == 1 ? "点击匹配相同的图块" : "超过3个转折不能被连接");
+  if (tipDesc_) tipDesc_->SetTextKey(s.text == 1 ? "点击匹配相同的图块" : "超过3个转折不能被连接");
   for (ui::GButton* b : buttons_) {
     const LLLBox* t = TileOf(*b);
     const bool open = t && ((t->X == s.first.X && t->Y == s.first.Y) || (t->X == s.second.X && t->Y == s.second.Y));

@@ -1,11 +1,22 @@
 // A headless app with the UI stage, the window manager and the play controller driving the
-// real board window; touches go in through the engine's input like a finger's.
+// real board window; touches go in through the engine's input like a finger's. A probe
+// module records what the board posts and answers the video questions; with coins the coin
+// owner and the flight module run too (phase 2 done).
 #pragma once
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "economy/CoinMgr.h"
 #include "engine/GameObject.h"
+#include "framework/bus/MsgBus.h"
+#include "framework/bus/MsgRecords.h"
+#include "framework/bus/MsgResults.h"
+#include "framework/core/GameModule.h"
+#include "framework/effects/BeizerMgr.h"
 #include "framework/core/MainScript.h"
 #include "framework/core/ScreenInfo.h"
 #include "framework/store/PlayerPrefsMgr.h"
@@ -25,15 +36,73 @@
 
 namespace pl::test {
 
+class BoardProbe : public GameModule {
+public:
+  void InitMgr() override {
+    for (MsgId id : {MsgId::OpenBomTipWnd, MsgId::OpenCuiziTipsWnd, MsgId::OpenUFOTipsWnd})
+      Register(id, [this, id](IMsg*) -> IMsgResult* {
+        ++opened[id];
+        return nullptr;
+      });
+    Register(MsgId::OpenBuyToolsWnd, [this](IMsg* m) -> IMsgResult* {
+      const int kind = dynamic_cast<MsgInt*>(m) ? static_cast<MsgInt*>(m)->_Value : -1;
+      buyKinds.push_back(kind);
+      if (onBuyTools) onBuyTools(kind);
+      return nullptr;
+    });
+    Register(MsgId::OpenKUV, [this](IMsg* m) -> IMsgResult* {
+      if (auto* i = dynamic_cast<MsgInt*>(m)) openKuv.push_back(i->_Value);
+      return nullptr;
+    });
+    Register(MsgId::UmengLog, [this](IMsg* m) -> IMsgResult* {
+      if (auto* s = dynamic_cast<MsgString2*>(m)) logs.emplace_back(s->_Text1, s->_Text2);
+      return nullptr;
+    });
+    Register(MsgId::HasVideo, [this](IMsg*) -> IMsgResult* { return MsgRstBool::Create(hasVideo); });
+    Register(MsgId::ShowVideo, [this](IMsg* m) -> IMsgResult* {
+      ++videos;
+      if (auto* c = dynamic_cast<MsgCallBackBool*>(m); c && c->_Cb) c->_Cb(videoWatched);
+      return nullptr;
+    });
+  }
+  bool Logged(const std::string& key, const std::string& value) const {
+    for (const auto& l : logs)
+      if (l.first == key && l.second == value) return true;
+    return false;
+  }
+
+  std::map<MsgId, int> opened;
+  std::vector<int> buyKinds;
+  std::vector<int> openKuv;
+  std::vector<std::pair<std::string, std::string>> logs;
+  std::function<void(int)> onBuyTools;
+  bool hasVideo = true;
+  bool videoWatched = true;
+  int videos = 0;
+};
+
 class BoardWorld {
 public:
-  BoardWorld() {
+  explicit BoardWorld(bool withCoins = false) {
     stage = &t.app->CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
     BootConfig boot;
     boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
-    t.app->CreateObject(MainScript::ObjectName).AddComponent<MainScript>(std::move(boot));
+    boot.modules.Set(ModuleSlot::Analytics, [this]() -> std::unique_ptr<IModule> {
+      auto p = std::make_unique<BoardProbe>();
+      probe = p.get();
+      return p;
+    });
+    if (withCoins) {
+      boot.modules.Set<CoinMgr>(ModuleSlot::Coin);
+      boot.modules.Set<BeizerMgr>(ModuleSlot::Beizer);
+    }
+    main = &t.app->CreateObject(MainScript::ObjectName).AddComponent<MainScript>(std::move(boot));
     ScreenInfo::SetMetrics(720, 1280, 0);
     t.Frames(1);
+    if (withCoins) {
+      MsgBus::PostNil(MsgId::InitMgrCtrl);
+      coins = main->Hub()->Find<CoinMgr>();
+    }
     KuvLevelData::SetNames({"fruit", "sea", "toy", "car", "sport"});
     KuvLevelData::LoadLists();
     KuvData::SetChallenge(false, 0);
@@ -70,8 +139,14 @@ public:
   }
   void TapTile(const LLLBox& tile) { TapAt(CentreOf(tile)); }
 
+  // A finger on the centre of a window child (prop buttons, window buttons).
+  void TapCentre(const ui::GObject& obj) { TapAt(obj.LocalToRoot({obj.Width() / 2, obj.Height() / 2})); }
+
   TestApp t;
   UiStage* stage = nullptr;
+  MainScript* main = nullptr;
+  BoardProbe* probe = nullptr;
+  CoinMgr* coins = nullptr;
   FakeHost host;
   SeededRandom random{4242};
   KuvGameWnd wnd;

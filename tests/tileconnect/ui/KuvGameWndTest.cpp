@@ -36,13 +36,13 @@ TEST(KuvGameWndTest, BoardShowsOneButtonPerTileAtItsCell) {
   w.Start(4);  // 6 x 10
   ASSERT_EQ(w.wnd.TileButtons().size(), w.ctrl.Tiles().size());
   const BoardGeometry& g = w.wnd.Geometry();
-  EXPECT_EQ(g.tileWidth, 92);
-  EXPECT_EQ(g.Pitch(), 96);
+  EXPECT_EQ(g.tileWidth, 82);
+  EXPECT_EQ(g.Pitch(), 86);
   for (const LLLBox* t : w.ctrl.Tiles()) {
     ui::GButton* b = w.wnd.ButtonAt(t->X, t->Y);
     ASSERT_NE(b, nullptr);
-    EXPECT_FLOAT_EQ(b->X(), static_cast<float>((t->X - 1) * 96 + 7));
-    EXPECT_FLOAT_EQ(b->Y(), static_cast<float>((t->Y - 1) * 96 + 7));
+    EXPECT_FLOAT_EQ(b->X(), static_cast<float>((t->X - 1) * 86 + 7));
+    EXPECT_FLOAT_EQ(b->Y(), static_cast<float>((t->Y - 1) * 86 + 7));
     EXPECT_EQ(b->Icon(), "ui://Game/" + t->_ImgName());
     EXPECT_FLOAT_EQ(b->ScaleX(), 1);
     const std::string path = "GameWnd/root/boxs/" + std::to_string(t->X) + "_" + std::to_string(t->Y);
@@ -209,7 +209,7 @@ TEST(KuvGameWndTest, TutorialStepLeavesOnlyItsPairTouchable) {
   ui::GComponent* view = w.wnd.GetView();
   EXPECT_EQ(view->GetController("yindao")->SelectedIndex(), 1);
   w.wnd.OnGuide(1);
-  EXPECT_EQ(view->GetChild("TipDesc")->Text(), "点击匹配相同的图块");
+  EXPECT_EQ(view->GetChild("TipDesc")->TextKey(), "点击匹配相同的图块");
   for (ui::GButton* b : w.wnd.TileButtons()) {
     const LLLBox* t = *std::any_cast<LLLBox*>(&b->Data());
     const bool open = (t->X == 2 || t->X == 4) && t->Y == 5;
@@ -230,7 +230,7 @@ TEST(KuvGameWndTest, TutorialStepLeavesOnlyItsPairTouchable) {
   EXPECT_EQ(w.ctrl.LiveCount(), live - 2);
   EXPECT_EQ(KuvData::PigCoins(), pig) << "the tutorial feeds no piggy bank";
   w.wnd.OnGuide(4);
-  EXPECT_EQ(view->GetChild("TipDesc")->Text(), "超过3个转折不能被连接");
+  EXPECT_EQ(view->GetChild("TipDesc")->TextKey(), "超过3个转折不能被连接");
 }
 
 // The bomb prop's rockets and the hammer both burst every tile of one picture: 4 stars each.
