@@ -13,8 +13,11 @@
 #include "tileconnect/KuvLevelData.h"
 #include "tileconnect/KuvPlayCtrl.h"
 #include "tileconnect/LevelModel.h"
+#include "tileconnect/jigsaw/JigsawWnd.h"
 #include "tileconnect/module/Guide.h"
 #include "tileconnect/module/KuvPlayHost.h"
+#include "tileconnect/results/GameOverFailWnd.h"
+#include "tileconnect/results/GameOverWinWnd.h"
 #include "tileconnect/ui/KuvGameWnd.h"
 
 namespace pl {
@@ -41,6 +44,10 @@ void KuvModule::SetLevelStartReport(std::function<void(int)> report) { host_->Se
 bool KuvModule::IsGuideActive() const { return guide_ && guide_->IsActive(); }
 
 int KuvModule::GuideStep() const { return guide_ ? guide_->Step() : 0; }
+
+GameOverWinWnd* KuvModule::LevelWin() const { return host_->LevelWin(); }
+
+GameOverFailWnd* KuvModule::LevelFail() const { return host_->LevelFail(); }
 
 void KuvModule::RegisterHandlers() {
   Register(MsgId::OpenKUV, [this](IMsg* m) -> IMsgResult* {
@@ -88,20 +95,21 @@ void KuvModule::RegisterHandlers() {
     if (ctrl_) ctrl_->UfoSweep();
     return nullptr;
   });
-  Register(MsgId::OpenPtGameWnd, [](IMsg*) -> IMsgResult* {
-    // Without the jigsaw window a won level goes straight on.
-    Missing("PtGameWnd");
-    MsgBus::PostInt(MsgId::OpenKUV, 1);
+  Register(MsgId::OpenPtGameWnd, [this](IMsg* m) -> IMsgResult* {
+    if (!jigsaw_) jigsaw_ = std::make_unique<JigsawWnd>();
+    jigsaw_->Setup(IntOf(m, 0));
+    jigsaw_->Open();
     return nullptr;
   });
   Register(MsgId::OpenPtGameWndOnOver, [this](IMsg* m) -> IMsgResult* {
-    // The board goes before the jigsaw window opens: that window may start the next game.
-    HideBoard();
-    IMsgResult* closed = OnClose(m);
     MsgBus::PostInt(MsgId::OpenPtGameWnd, 1);
-    return closed;
+    HideBoard();
+    return OnClose(m);
   });
-  Register(MsgId::TaskRed, [](IMsg*) -> IMsgResult* { return nullptr; });
+  Register(MsgId::TaskRed, [this](IMsg* m) -> IMsgResult* {
+    if (GameOverWinWnd* win = host_->LevelWin(); win && win->IsShowing()) win->SetTaskRed(IntOf(m, 0));
+    return nullptr;
+  });
   Register(MsgId::Play, [this](IMsg* m) -> IMsgResult* {
     if (ctrl_) ctrl_->SetState(PlayState::Start);
     OnResume(m);

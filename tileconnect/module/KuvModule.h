@@ -14,7 +14,10 @@
 
 namespace pl {
 
+class GameOverFailWnd;
+class GameOverWinWnd;
 class Guide;
+class JigsawWnd;
 class IRandomSource;
 class KuvGameWnd;
 class KuvPlayCtrl;
@@ -42,6 +45,9 @@ public:
 
   // Windows, null until first opened.
   TipWnd* Tip(TipKind kind) const { return tips_[static_cast<std::size_t>(kind)].get(); }
+  GameOverWinWnd* LevelWin() const;
+  GameOverFailWnd* LevelFail() const;
+  JigsawWnd* Jigsaw() const { return jigsaw_.get(); }
 
 private:
   void RegisterHandlers();
@@ -58,6 +64,7 @@ private:
   // Declared after the controller: the window goes first, while the tiles it shows still exist.
   std::unique_ptr<KuvGameWnd> gameWnd_;
   std::array<std::unique_ptr<TipWnd>, TipWnd::KindCount> tips_;
+  std::unique_ptr<JigsawWnd> jigsaw_;
 };
 
 }  // namespace pl

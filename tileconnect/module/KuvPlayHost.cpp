@@ -5,6 +5,8 @@
 
 #include "engine/Log.h"
 #include "framework/time/TimeMgr.h"
+#include "tileconnect/results/GameOverFailWnd.h"
+#include "tileconnect/results/GameOverWinWnd.h"
 #include "tileconnect/module/KuvModule.h"
 
 namespace pl {
@@ -23,11 +25,18 @@ void KuvPlayHost::OpenTimeContinue(int, int, int, std::function<void(bool)>) { M
 
 void KuvPlayHost::OpenBombContinue(std::function<void(bool)>) { Missing("ContinueWnd-Bom"); }
 
-void KuvPlayHost::OpenLevelWin(int, int, int, int, bool) { Missing("GameOverWinWnd"); }
+void KuvPlayHost::OpenLevelWin(int level, int meterCount, int stars, int sizeMode, bool bonus) {
+  if (!levelWin_) levelWin_ = std::make_unique<GameOverWinWnd>();
+  levelWin_->Setup(level, meterCount, stars, sizeMode, bonus);
+  levelWin_->Open();
+}
 
 void KuvPlayHost::OpenChallengeWin(int) { Missing("ChallengeWinWnd"); }
 
-void KuvPlayHost::OpenLevelFail() { Missing("GameOverFailWnd"); }
+void KuvPlayHost::OpenLevelFail() {
+  if (!levelFail_) levelFail_ = std::make_unique<GameOverFailWnd>();
+  levelFail_->Open();
+}
 
 void KuvPlayHost::After(float seconds, std::function<void()> fn) {
   TimeMgr* time = TimeMgr::Instance();

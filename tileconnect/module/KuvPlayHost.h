@@ -12,6 +12,8 @@
 
 namespace pl {
 
+class GameOverFailWnd;
+class GameOverWinWnd;
 class KuvModule;
 
 class KuvPlayHost : public IKuvPlayHost {
@@ -35,8 +37,14 @@ public:
   // The analytics SDK's level start (the app passes it; none = not reported).
   void SetLevelStartReport(std::function<void(int)> report) { levelStart_ = std::move(report); }
 
+  // Null until first opened.
+  GameOverWinWnd* LevelWin() const { return levelWin_.get(); }
+  GameOverFailWnd* LevelFail() const { return levelFail_.get(); }
+
 private:
   KuvModule& module_;
+  std::unique_ptr<GameOverWinWnd> levelWin_;
+  std::unique_ptr<GameOverFailWnd> levelFail_;
   std::function<void(int)> levelStart_;
   // Timer callbacks hold this weakly: the host may go before the game clock does.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -9,8 +9,11 @@
 #include "tests/tileconnect/module/ModuleWorld.h"
 #include "tileconnect/KuvLevelData.h"
 #include "tileconnect/LLLBox.h"
+#include "tileconnect/jigsaw/JigsawWnd.h"
 #include "tileconnect/module/Guide.h"
+#include "tileconnect/results/GameOverWinWnd.h"
 #include "tileconnect/ui/KuvGameWnd.h"
+#include "ui/Controller.h"
 
 namespace pl {
 namespace {
@@ -211,7 +214,7 @@ TEST(KuvModule, LeavingTheBoardHidesItAndEndsTheGame) {
     MsgId follows;
     std::vector<int> followInts;
   };
-  const Case cases[] = {{MsgId::CloseKUV, MsgId::OpenMain, {}}};
+  const Case cases[] = {{MsgId::CloseKUV, MsgId::OpenMain, {}}, {MsgId::OpenPtGameWndOnOver, MsgId::OpenPtGameWnd, {1}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(MsgIdName(c.id));
     ModuleWorld w;
@@ -224,7 +227,68 @@ TEST(KuvModule, LeavingTheBoardHidesItAndEndsTheGame) {
     EXPECT_FALSE(w.module->GameWnd()->IsShowing());
     ASSERT_EQ(w.probe->Count(c.follows), 1u);
     EXPECT_EQ(w.probe->Of(c.follows)[0].ints, c.followInts);
+    if (c.id == MsgId::OpenPtGameWndOnOver) {
+      w.Seconds(0.5);
+      ASSERT_NE(w.module->Jigsaw(), nullptr);
+      EXPECT_TRUE(w.module->Jigsaw()->IsShowing());
+      EXPECT_FALSE(w.module->GameWnd()->IsShowing());
+    }
   }
+}
+
+// Plays the level out with real taps on the board, pair by pair.
+void PlayOut(ModuleWorld& w) {
+  KuvPlayCtrl& ctrl = *w.module->PlayCtrl();
+  KuvGameWnd& wnd = *w.module->GameWnd();
+  for (int guard = 0; ctrl.LiveCount() > 0 && guard < 60; ++guard) {
+    CellPath path;
+    MoveTest::Result r;
+    if (!ctrl.AnyMove(path, &r)) {
+      w.Seconds(1);
+      continue;
+    }
+    const LLLBox* a = ctrl.Tiles()[static_cast<std::size_t>(r.first)];
+    const LLLBox* b = ctrl.Tiles()[static_cast<std::size_t>(r.second)];
+    ui::GButton* ba = wnd.ButtonAt(a->X, a->Y);
+    ui::GButton* bb = wnd.ButtonAt(b->X, b->Y);
+    ASSERT_TRUE(ba && bb);
+    w.TapCentre(*ba);
+    w.Frames(1);
+    w.TapCentre(*bb);
+    w.Seconds(0.8);
+  }
+  ASSERT_EQ(ctrl.LiveCount(), 0);
+}
+
+TEST(KuvModule, AWonLevelOpensTheWinWindowThatTaskRedReaches) {
+  ModuleWorld w;
+  PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxNum), 2);
+  w.OpenGame(1);
+  // No window yet: the dot has nowhere to go and nothing is made for it.
+  MsgBus::PostInt(MsgId::TaskRed, 1);
+  EXPECT_EQ(w.module->LevelWin(), nullptr);
+  PlayOut(w);
+  w.Seconds(3.5);
+  EXPECT_EQ(w.module->LevelWin(), nullptr);  // the win runs 5.1 s of game time first
+  w.Seconds(1.5);
+  GameOverWinWnd* win = w.module->LevelWin();
+  ASSERT_NE(win, nullptr);
+  ASSERT_TRUE(win->IsShowing());
+  const KuvPlayCtrl& ctrl = *w.module->PlayCtrl();
+  EXPECT_EQ(win->Level(), 2);
+  EXPECT_EQ(win->Stars(), ctrl.StarCount());
+  EXPECT_EQ(win->MeterCount(), ctrl.MeterCount());
+  EXPECT_EQ(win->SizeMode(), 0);
+  EXPECT_FALSE(win->Bonus());
+
+  ui::GButton* task = ModuleWorld::ButtonOf(win, "_TaskBtn");
+  ASSERT_NE(task, nullptr);
+  ui::Controller* red = task->GetController("RedStatus");
+  ASSERT_NE(red, nullptr);
+  MsgBus::PostInt(MsgId::TaskRed, 2);
+  EXPECT_EQ(red->SelectedIndex(), 1);
+  MsgBus::PostInt(MsgId::TaskRed, 0);
+  EXPECT_EQ(red->SelectedIndex(), 0);
 }
 
 TEST(KuvModule, NextRaisesTheLevelAndOpensItsBoard) {
