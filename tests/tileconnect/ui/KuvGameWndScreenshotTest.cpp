@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/tileconnect/ui/BoardTestSupport.h"
+#include "framework/locale/LocaleMgr.h"
+#include "tileconnect/KuvData.h"
 #include "ui/GComponent.h"
 
 namespace pl {
@@ -18,17 +20,39 @@ Rect RootRect(const ui::GObject& o, float w, float h) {
   return {a.x, a.y, b.x, b.y};
 }
 
-// The three board sizes: every tile inside the board well, clear of the star bar above and
-// the prop bar below, and a picture for each; the PNGs are for the eye.
-TEST(KuvGameWndScreenshotTest, BoardsOfEverySize) {
+struct Lang {
+  const char* name;
+  const char* suffix;
+};
+
+class BoardScreenshot : public ::testing::TestWithParam<Lang> {};
+
+// The three board sizes in each language: every tile inside the board well, clear of the star
+// bar above and the prop bar below, a picture for each, and no control in the bottom banner
+// strip. The prop bar shows a different mix of states on each; the 7 x 12 board also shows the
+// video gift. The PNGs are for the eye.
+TEST_P(BoardScreenshot, BoardsOfEverySize) {
   struct Case {
     int level;
     const char* file;
+    bool gift;
   };
-  for (const Case c : {Case{1, "kuv_board_5x8.png"}, Case{4, "kuv_board_6x10.png"}, Case{21, "kuv_board_7x12.png"}}) {
+  for (const Case c : {Case{3, "kuv_board_5x8", false}, Case{5, "kuv_board_6x10", false},
+                       Case{21, "kuv_board_7x12", true}}) {
     SCOPED_TRACE(c.file);
+    LocaleMgr::Instance().Reset();
     BoardWorld w;
+    LocaleMgr::Instance().ChangeLanguage(GetParam().name);
+    if (c.gift) {
+      while (KuvData::Stock(PropKind::Refash) > 0) KuvData::Use(PropKind::Refash, false);
+    }
     w.Start(c.level);
+    w.Seconds(2.5);  // level 3 flies its clock in first
+    w.wnd.RefreshPropBar();
+    if (c.gift) {
+      for (int i = 0; i < 125; ++i) w.wnd.TickOnlineButton(1000);
+      w.Seconds(0.5);
+    }
     ui::GComponent* view = w.wnd.GetView();
     ASSERT_NE(view, nullptr);
     const ui::GObject* well = view->GetChild("_Well");
@@ -47,10 +71,21 @@ TEST(KuvGameWndScreenshotTest, BoardsOfEverySize) {
       EXPECT_LE(r.y1, std::min(board.y1, propTop));
       EXPECT_FALSE(b->Icon().empty());
     }
-    const std::string out = std::string(PAIRLINK_BIN_DIR) + "/" + c.file;
+    for (const char* name : {"passBtn", "refashBtn", "bomBtn", "tipbtn", "_LookAdsBtn", "pauseBtn", "djsBar"}) {
+      const ui::GObject* o = view->GetChild(name);
+      ASSERT_NE(o, nullptr) << name;
+      EXPECT_LT(RootRect(*o, o->Width(), o->Height()).y1, 1180.f) << name << " lies in the banner strip";
+    }
+    EXPECT_EQ(view->GetChild("_LookAdsBtn")->Visible(), c.gift);
+    const std::string out = std::string(PAIRLINK_BIN_DIR) + "/" + c.file + "_" + GetParam().suffix + ".png";
     ASSERT_TRUE(w.stage->SaveScreenshot(out));
   }
+  LocaleMgr::Instance().Reset();
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, BoardScreenshot,
+                         ::testing::Values(Lang{"English", "en"}, Lang{"ChineseSimplified", "zh"}),
+                         [](const ::testing::TestParamInfo<Lang>& p) { return std::string(p.param.suffix); });
 
 // A matched pair's line with its sparks, for the eye; the pieces lie on the board.
 TEST(KuvGameWndScreenshotTest, LinkLine) {
