@@ -15,6 +15,7 @@
 #include "tileconnect/LevelModel.h"
 #include "tileconnect/jigsaw/JigsawWnd.h"
 #include "tileconnect/module/Guide.h"
+#include "tileconnect/props/BuyToolsWnd.h"
 #include "tileconnect/module/KuvPlayHost.h"
 #include "tileconnect/results/GameOverFailWnd.h"
 #include "tileconnect/results/GameOverWinWnd.h"
@@ -78,8 +79,8 @@ void KuvModule::RegisterHandlers() {
       OpenTip(kind);
       return nullptr;
     });
-  Register(MsgId::OpenBuyToolsWnd, [](IMsg*) -> IMsgResult* {
-    Missing("BuyToolsWnd");
+  Register(MsgId::OpenBuyToolsWnd, [this](IMsg* m) -> IMsgResult* {
+    OpenBuyTools(IntOf(m, 0));
     return nullptr;
   });
   Register(MsgId::KUVGuide, [this](IMsg* m) -> IMsgResult* {
@@ -161,8 +162,18 @@ void KuvModule::OpenTip(TipKind kind) {
   slot->Open();
 }
 
+void KuvModule::OpenBuyTools(int kind) {
+  if (!buyTools_) buyTools_ = std::make_unique<BuyToolsWnd>();
+  buyTools_->Setup(kind, [this] {
+    if (gameWnd_) gameWnd_->RefreshPropBar();
+  });
+  buyTools_->Open();
+}
+
 bool KuvModule::OnUpdate(float elapsedMs) {
   if (status_ != GameCoreStatus::PLAYER || !ctrl_) return true;
+  // The clock stands while the player is buying props.
+  if (buyTools_ && buyTools_->IsShowing()) return true;
   ctrl_->Tick(static_cast<int>(elapsedMs));
   return true;
 }

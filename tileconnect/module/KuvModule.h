@@ -14,6 +14,7 @@
 
 namespace pl {
 
+class BuyToolsWnd;
 class GameOverFailWnd;
 class GameOverWinWnd;
 class Guide;
@@ -48,6 +49,7 @@ public:
   GameOverWinWnd* LevelWin() const;
   GameOverFailWnd* LevelFail() const;
   JigsawWnd* Jigsaw() const { return jigsaw_.get(); }
+  BuyToolsWnd* BuyTools() const { return buyTools_.get(); }
 
 private:
   void RegisterHandlers();
@@ -56,6 +58,7 @@ private:
   void OpenKUV(IMsg* msg, int v);
   void HideBoard();
   void OpenTip(TipKind kind);
+  void OpenBuyTools(int kind);
 
   std::unique_ptr<KuvPlayHost> host_;
   std::unique_ptr<IRandomSource> random_;
@@ -65,6 +68,7 @@ private:
   std::unique_ptr<KuvGameWnd> gameWnd_;
   std::array<std::unique_ptr<TipWnd>, TipWnd::KindCount> tips_;
   std::unique_ptr<JigsawWnd> jigsaw_;
+  std::unique_ptr<BuyToolsWnd> buyTools_;
 };
 
 }  // namespace pl

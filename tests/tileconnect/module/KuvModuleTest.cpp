@@ -11,6 +11,7 @@
 #include "tileconnect/LLLBox.h"
 #include "tileconnect/jigsaw/JigsawWnd.h"
 #include "tileconnect/module/Guide.h"
+#include "tileconnect/props/BuyToolsWnd.h"
 #include "tileconnect/results/GameOverWinWnd.h"
 #include "tileconnect/ui/KuvGameWnd.h"
 #include "ui/Controller.h"
@@ -177,6 +178,41 @@ TEST(KuvModule, TheClockRunsOnlyWhilePlaying) {
   before = ctrl.RemainingTime();
   w.Seconds(1);
   EXPECT_EQ(ctrl.RemainingTime(), before);
+}
+
+TEST(KuvModule, TheBuyPropsWindowStopsTheClockAndItsCloseRefreshesTheBar) {
+  ModuleWorld w;
+  PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxNum), 6);
+  w.OpenGame(1);
+  KuvPlayCtrl& ctrl = *w.module->PlayCtrl();
+  ctrl.SetState(PlayState::Start);
+  auto* tipBtn = w.module->GameWnd()->GetView()->GetChildAs<ui::GButton>("tipbtn");
+  ASSERT_NE(tipBtn, nullptr);
+  ui::GObject* stock = tipBtn->GetChild("_IconLabel");
+  ASSERT_NE(stock, nullptr);
+  const std::string shown = stock->Text();
+
+  MsgBus::PostInt(MsgId::OpenBuyToolsWnd, 3);
+  w.Seconds(0.5);
+  BuyToolsWnd* buy = w.module->BuyTools();
+  ASSERT_NE(buy, nullptr);
+  ASSERT_TRUE(buy->IsShowing());
+  EXPECT_EQ(buy->Kind(), 3);
+  const int before = ctrl.RemainingTime();
+  w.Seconds(1);
+  EXPECT_EQ(ctrl.RemainingTime(), before);
+
+  // Stock that arrives while the window is up shows once it closes.
+  KuvData::Grant(PropKind::Tip, 4);
+  EXPECT_EQ(stock->Text(), shown);
+  ASSERT_NE(buy->CloseButton(), nullptr);
+  w.TapCentre(*buy->CloseButton());
+  w.Seconds(0.6);
+  EXPECT_FALSE(buy->IsShowing());
+  EXPECT_EQ(stock->Text(), std::to_string(KuvData::Stock(PropKind::Tip)));
+  EXPECT_NE(stock->Text(), shown);
+  w.Seconds(1);
+  EXPECT_LT(ctrl.RemainingTime(), before);
 }
 
 TEST(KuvModule, TheUfoMessageSweepsOnePictureOffTheBoard) {
