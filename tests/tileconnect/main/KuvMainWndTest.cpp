@@ -148,6 +148,31 @@ TEST(KuvMainWnd, ButtonsAskForTheirWindows) {
   }
 }
 
+// The bottom bar starts on the home entry; another entry closes the home screen first and
+// then asks for its window.
+TEST(KuvMainWnd, BottomBarLeavesForAnotherPage) {
+  MainWorld w;
+  KuvMainWnd wnd;
+  wnd.Open();
+  w.Seconds(0.5);
+  auto* bar = dynamic_cast<ui::GComponent*>(MainWorld::Child(wnd, "_BottomBtn"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->GetController("_Model")->SelectedIndex(), 2);
+  w.Tap(*bar->GetChild("_HomeBtn"));
+  EXPECT_TRUE(w.probe->Of(MsgId::OpenMain).empty());
+  w.Tap(*bar->GetChild("_ShopBtn"));
+  w.Seconds(1);
+  EXPECT_FALSE(wnd.IsCreated());
+  EXPECT_EQ(w.probe->Of(MsgId::OpenShop).size(), 1u);
+  // Back home: a fresh view, on the home entry again.
+  wnd.Open();
+  w.Seconds(0.5);
+  bar = dynamic_cast<ui::GComponent*>(MainWorld::Child(wnd, "_BottomBtn"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->GetController("_Model")->SelectedIndex(), 2);
+  EXPECT_TRUE(w.probe->Of(MsgId::OpenMain).empty());
+}
+
 TEST(KuvMainWnd, MoreGamesHidesTheWindowUntilItsCallback) {
   MainWorld w;
   KuvMainWnd wnd;
