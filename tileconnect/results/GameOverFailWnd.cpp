@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "framework/bus/MsgBus.h"
 #include "tileconnect/KuvLevelData.h"
+#include "tileconnect/results/FitTitle.h"
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
 
@@ -27,6 +28,7 @@ void GameOverFailWnd::OnOpen() {
     return;
   }
   next->SetTextKey("重玩");
+  FitTitle(next);
   std::weak_ptr<int> life = life_;
   next->OnClick([this, life](ui::EventContext&) {
     if (!life.expired()) Close();

@@ -16,6 +16,7 @@
 #include "tileconnect/KuvJigsawData.h"
 #include "tileconnect/KuvLevelData.h"
 #include "tileconnect/results/AutoUnlockWnd.h"
+#include "tileconnect/results/FitTitle.h"
 #include "tileconnect/results/OpenStarWnd.h"
 #include "ui/Controller.h"
 #include "ui/GButton.h"
@@ -92,6 +93,7 @@ void GameOverWinWnd::OnOpen() {
   }
   if (auto* next = view->GetChildAs<ui::GButton>("_NextBtn")) {
     next->SetTextKey("继续");
+    FitTitle(next);
     next->OnClick([this, life](ui::EventContext&) {
       if (!life.expired()) OnNext();
     });

@@ -7,6 +7,7 @@
 #include "framework/bus/MsgBus.h"
 #include "framework/core/ScreenInfo.h"
 #include "tileconnect/KuvData.h"
+#include "tileconnect/results/FitTitle.h"
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
 #include "ui/Transition.h"
@@ -45,6 +46,7 @@ void OpenStarWnd::OnOpen() {
   std::weak_ptr<int> life = life_;
   if (auto* claim = view->GetChildAs<ui::GButton>("_Claim")) {
     claim->SetTextKey("领取");
+    FitTitle(claim);
     claim->OnClick([this, life](ui::EventContext&) {
       if (!life.expired()) Close();
     });
@@ -53,6 +55,7 @@ void OpenStarWnd::OnOpen() {
   }
   if (auto* twice = view->GetChildAs<ui::GButton>("_ClaimBtnx2")) {
     twice->SetTextKeyFormat("领取 x{0}", {std::to_string(Doubled)});
+    FitTitle(twice);
     twice->OnClick([this, life](ui::EventContext&) {
       if (!life.expired()) OnClaimDouble();
     });

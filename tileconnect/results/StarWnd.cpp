@@ -6,6 +6,7 @@
 #include "framework/bus/MsgBus.h"
 #include "framework/effects/EffectVisual.h"
 #include "tileconnect/KuvLevelData.h"
+#include "tileconnect/results/FitTitle.h"
 #include "tileconnect/results/OpenStarWnd.h"
 #include "ui/Controller.h"
 #include "ui/GButton.h"
@@ -22,6 +23,7 @@ void StarWnd::OnOpen() {
   BaseWnd::OnOpen();
   ui::GComponent* view = GetView();
   SetTitle("星星宝箱!");
+  FitTitle(TitleField());
   if (ui::GObject* desc = view->GetChild("_DescLab"))
     desc->SetTextKeyFormat("收集{0}颗星星可以宝箱", {"[color=#ff0000]" + std::to_string(Price) + "[/color]"});
   for (const char* name : {"imgEffect1", "imgEffect2"})
@@ -32,6 +34,7 @@ void StarWnd::OnOpen() {
     return;
   }
   ok->SetTextKey("打开");
+  FitTitle(ok);
   std::weak_ptr<int> life = life_;
   ok->OnClick([this, life](ui::EventContext&) {
     if (!life.expired()) OnOk();
