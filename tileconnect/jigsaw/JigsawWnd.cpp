@@ -104,7 +104,6 @@ void JigsawWnd::OnShow() {
   if (list_) {
     list_->SetNumItems(static_cast<int>(KuvJigsawData::Units().size()));
     list_->ScrollToView(current_);
-    firstInView_ = current_;
   }
   RefreshHeader();
 }
@@ -178,7 +177,6 @@ void JigsawWnd::OnScrollEnd() {
   if (!list_) return;
   const int first = list_->GetFirstChildInView();
   if (first < 0) return;
-  firstInView_ = first;
   header_ = first;
   RefreshHeader();
 }

@@ -80,7 +80,6 @@ private:
   bool reveal_ = false;
   int current_ = 0;
   int header_ = 0;
-  int firstInView_ = 0;
   int revealKey_ = 0;  // tween key of the reveal
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

@@ -59,6 +59,8 @@ TEST(JigsawWndTest, TwentyFifthPieceRevealsThenAnnouncesTheUnlockedBackground) {
   // Blocked: the continue button does nothing while the piece flashes.
   w.Tap(*JigsawWorld::Child(w.wnd, "_ContinueBtn"));
   w.Seconds(0.75);  // halfway through the first fade in
+  ASSERT_TRUE(w.wnd.IsCreated());
+  ASSERT_TRUE(w.probe->posts.empty());
   EXPECT_GT(newest->Alpha(), 0.2f);
   EXPECT_LT(newest->Alpha(), 0.8f);
   w.Seconds(0.5);  // on its way out again
