@@ -11,6 +11,7 @@
 #include "ui/Event.h"
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
+#include "ui/GTextField.h"
 
 namespace pl {
 namespace {
@@ -18,6 +19,12 @@ namespace {
 // What each kind does, by buy kind.
 constexpr std::array<std::string_view, 4> KindText = {"跳过当前关卡", "重新排列图块", "炸弹2或4种同种图块",
                                                       "使用提示获取灵感"};
+
+// The shared frame and button titles keep their authored size; long translations ("Бесплатно"
+// at the larger variant) must shrink to stay on the button.
+void ShrinkToFit(ui::GObject* field) {
+  if (auto* text = dynamic_cast<ui::GTextField*>(field)) text->SetAutoSize(ui::AutoSize::Shrink);
+}
 
 }  // namespace
 
@@ -37,6 +44,7 @@ void BuyToolsWnd::OnOpen() {
   life_ = std::make_shared<int>(0);
   granted_ = false;
   SetTitle("购买道具!");
+  ShrinkToFit(TitleField());
   ui::GComponent* view = GetView();
   std::weak_ptr<int> life = life_;
   if (auto* buy = view->GetChildAs<ui::GButton>("_CoinBuyBtn"))
@@ -46,6 +54,7 @@ void BuyToolsWnd::OnOpen() {
   else
     engine::Log::Error("BuyToolsWnd 缺少子对象：_CoinBuyBtn");
   if (auto* look = view->GetChildAs<ui::GButton>("_LookAdsBtn")) {
+    ShrinkToFit(look->GetChild("title"));
     look->SetTextKey("免费[大]");
     look->OnClick([this, life](ui::EventContext&) {
       if (!life.expired()) OnLookAds();

@@ -47,7 +47,7 @@ TEST_P(BuyToolsScreenshot, EveryKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BuyToolsScreenshot,
-                         ::testing::Values(Lang{"English", "en"}, Lang{"ChineseSimplified", "zh"}),
+                         ::testing::Values(Lang{"English", "en"}, Lang{"ChineseSimplified", "zh"}, Lang{"Russian", "ru"}),
                          [](const ::testing::TestParamInfo<Lang>& p) { return std::string(p.param.suffix); });
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_P(BoardScreenshot, BoardsOfEverySize) {
     const char* file;
     bool gift;
   };
-  for (const Case c : {Case{3, "kuv_board_5x8", false}, Case{5, "kuv_board_6x10", false},
+  for (const Case c : {Case{3, "kuv_board_5x8", false}, Case{5, "kuv_board_6x10", false}, Case{8, "kuv_board_level8", false},
                        Case{21, "kuv_board_7x12", true}}) {
     SCOPED_TRACE(c.file);
     LocaleMgr::Instance().Reset();
@@ -84,7 +84,7 @@ TEST_P(BoardScreenshot, BoardsOfEverySize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BoardScreenshot,
-                         ::testing::Values(Lang{"English", "en"}, Lang{"ChineseSimplified", "zh"}),
+                         ::testing::Values(Lang{"English", "en"}, Lang{"ChineseSimplified", "zh"}, Lang{"Russian", "ru"}),
                          [](const ::testing::TestParamInfo<Lang>& p) { return std::string(p.param.suffix); });
 
 // A matched pair's line with its sparks, for the eye; the pieces lie on the board.
