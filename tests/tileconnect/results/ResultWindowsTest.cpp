@@ -105,6 +105,14 @@ TEST(GameOverWinWndTest, StarsAppearOneByOneWithTheirSounds) {
   EXPECT_EQ(w.probe->Count("PlayClipSound KUV_结算跳星星2"), 1);
   w.Seconds(1);
   EXPECT_EQ(w.probe->Count("PlayClipSound KUV_结算跳星星3"), 0);
+
+  // Under a notch the stars sit lower by the inset, in UI units.
+  ScreenInfo::SetMetrics(1440, 2620, 120);
+  GameOverWinWnd notched;
+  notched.Setup(3, 10, 2, 0, false);
+  notched.Open();
+  for (const char* star : {"_Star1", "_Star2", "_Star3"})
+    EXPECT_FLOAT_EQ(notched.GetView()->GetChild(star)->Y(), win.GetView()->GetChild(star)->Y() + 60) << star;
 }
 
 TEST(GameOverWinWndTest, ChallengeWinAddsNoStars) {
