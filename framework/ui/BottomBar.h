@@ -9,7 +9,6 @@
 
 namespace ui {
 class Controller;
-class GButton;
 class GComponent;
 }  // namespace ui
 
@@ -43,6 +42,7 @@ public:
   // 4 OpenKUVThemeWnd (0, 0, no callback).
   static void PostPage(int page);
 
+  // The bar component; gone once the owner's view is disposed.
   ui::GComponent& Bar() const { return bar_; }
   ui::Controller* Model() const;
   BaseWnd* Owner() const;

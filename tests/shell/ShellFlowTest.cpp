@@ -124,7 +124,11 @@ TEST_F(ShellFlowTest, AutoOpenByLaunch) {
 TEST_F(ShellFlowTest, AutoOpenWndCountsTheLaunchAndComparesWithTheDayOfTheYear) {
   test::ShellWorld w;
   EXPECT_EQ(AutoOpenModule::LaunchCount, 0);
+  // Readers before the step (the ads module) see the count of this launch from the start.
   PlayerPrefsMgr::SetInt(std::string(PrefKeys::AutoFirst), 1);
+  AutoOpenModule::LaunchCount = -1;
+  w.Module<AutoOpenModule>().InitMgr();
+  EXPECT_EQ(AutoOpenModule::LaunchCount, 1);
   PlayerPrefsMgr::SetInt(std::string(PrefKeys::SignDay), DateUtil::DayOfYear());
   IMsgResult* r = MsgBus::PostNil(MsgId::AutoOpenWnd);
   ASSERT_NE(r, nullptr);
