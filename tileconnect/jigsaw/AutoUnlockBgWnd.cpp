@@ -5,6 +5,7 @@
 #include "framework/bus/MsgBus.h"
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
+#include "ui/GTextField.h"
 
 namespace pl {
 
@@ -14,6 +15,8 @@ AutoUnlockBgWnd::~AutoUnlockBgWnd() = default;
 void AutoUnlockBgWnd::OnOpen() {
   BaseWnd::OnOpen();
   ui::GComponent* view = GetView();
+  // The shared frame's ribbon is sized for short titles; this one runs long in some languages.
+  if (auto* title = dynamic_cast<ui::GTextField*>(TitleField())) title->SetAutoSize(ui::AutoSize::Shrink);
   SetTitle("奖励![大]");
   if (ui::GObject* desc = view->GetChild("_DescLab")) desc->SetTextKey("解锁新背景图");
   std::weak_ptr<int> life = life_;

@@ -7,6 +7,7 @@
 #include "framework/core/ScreenInfo.h"
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
+#include "ui/GTextField.h"
 
 namespace pl {
 namespace {
@@ -24,6 +25,8 @@ void PtRewardWnd::OnOpen() {
   BaseWnd::OnOpen();
   flying_ = false;
   ui::GComponent* view = GetView();
+  // The shared frame's ribbon is sized for short titles; this one runs long in some languages.
+  if (auto* title = dynamic_cast<ui::GTextField*>(TitleField())) title->SetAutoSize(ui::AutoSize::Shrink);
   SetTitle("奖励![大]");
   if (ui::GObject* coins = view->GetChild("_CoinLab")) coins->SetTextKeyFormat("{0}金币", {std::to_string(Coins)});
   auto* claim = view->GetChildAs<ui::GButton>("_ClaimBtn");

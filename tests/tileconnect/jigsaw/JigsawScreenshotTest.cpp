@@ -11,6 +11,7 @@
 #include "tileconnect/jigsaw/AutoUnlockBgWnd.h"
 #include "tileconnect/jigsaw/PtRewardWnd.h"
 #include "ui/GList.h"
+#include "ui/GTextField.h"
 
 namespace pl {
 namespace {
@@ -96,6 +97,42 @@ TEST_P(JigsawScreenshot, CompletePictureItsGiftAndTheUnlockedBackground) {
   w.wnd.OnGift();
   w.Seconds(0.4);
   Save(w, "notfull");
+}
+
+// Every single-line text of the three windows that does not shrink holds its text in all
+// languages (the shrinking ones fit by construction).
+void CollectOverflows(const ui::GComponent& c, const std::string& path, std::vector<std::string>& out) {
+  for (int i = 0; i < c.NumChildren(); ++i) {
+    const ui::GObject* o = c.GetChildAt(i);
+    const std::string here = path + "/" + o->Name();
+    if (auto* t = dynamic_cast<const ui::GTextField*>(o);
+        t && t->SingleLine() && t->GetAutoSize() != ui::AutoSize::Shrink && t->TextSize().x > t->Width() + 1)
+      out.push_back(here + " \"" + t->Text() + "\"");
+    if (auto* sub = dynamic_cast<const ui::GComponent*>(o)) CollectOverflows(*sub, here, out);
+  }
+}
+
+TEST(JigsawTexts, FitInEveryLanguage) {
+  for (const LanguageInfo& lang : LocaleMgr::Languages()) {
+    SCOPED_TRACE(std::string(lang.name));
+    LocaleMgr::Instance().Reset();
+    test::JigsawWorld w;
+    LocaleMgr::Instance().ChangeLanguage(std::string(lang.name));
+    KuvJigsawData::Set({{3, 24}, {6, 0}}, {});
+    KuvJigsawData::GrantPiece();
+    w.Open(1);
+    w.Seconds(3.5);
+    w.wnd.OnGift();
+    w.Seconds(0.5);
+    std::vector<std::string> overflows;
+    for (const BaseWnd* wnd : {static_cast<const BaseWnd*>(&w.wnd), static_cast<const BaseWnd*>(&w.wnd.UnlockWnd()),
+                               static_cast<const BaseWnd*>(&w.wnd.RewardWnd())}) {
+      ASSERT_NE(wnd->GetView(), nullptr);
+      CollectOverflows(*wnd->GetView(), wnd->ComponentName(), overflows);
+    }
+    EXPECT_TRUE(overflows.empty()) << ::testing::PrintToString(overflows);
+  }
+  LocaleMgr::Instance().Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, JigsawScreenshot,
