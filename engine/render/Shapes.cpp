@@ -87,12 +87,25 @@ void Renderer::DrawImage9(TextureId id, RectF src, RectF dst, float l, float t, 
   std::vector<SDL_Vertex> v;
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 4; ++col) v.push_back(At(out, xs[col], ys[row], c, us[col], vs[row]));
+  // Unturned, each piece may become a rectangle copy placed on whole pixels; rounding every
+  // piece on its own would leave a pixel gap or overlap at fractional scales, so each slice
+  // line is rounded once and shared by the pieces on both sides of it.
+  const bool snap = out.b == 0 && out.c == 0 &&
+                    std::all_of(v.begin(), v.end(), [](const SDL_Vertex& p) {
+                      return std::fabs(p.position.x) < 1e6f && std::fabs(p.position.y) < 1e6f;
+                    });
+  if (snap)
+    for (SDL_Vertex& p : v) p.position = SDL_FPoint{std::round(p.position.x), std::round(p.position.y)};
   std::vector<int> idx;
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       const int i = row * 4 + col;
+      const auto& p0 = v[static_cast<std::size_t>(i)].position;
+      const auto& p1 = v[static_cast<std::size_t>(i + 5)].position;
+      if (snap && (p0.x == p1.x || p0.y == p1.y)) continue;  // rounded to nothing
       idx.insert(idx.end(), {i, i + 1, i + 5, i, i + 5, i + 4});
     }
+  if (idx.empty()) return;
   impl_->Submit(impl_->TextureFor(tex, style.gray), v, idx, style.blend);
 }
 
