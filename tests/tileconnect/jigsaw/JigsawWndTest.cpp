@@ -88,11 +88,13 @@ TEST(JigsawWndTest, RevealOnlyAfterAWinThatGrantedAPiece) {
     std::vector<PtUnit> units;
     int v;
     bool reveal;
+    int current;
   };
   const Case cases[] = {
-      {{{3, 11}, {6, 0}}, 1, true},
-      {{{3, 11}, {6, 0}}, 0, false},
-      {{{3, 25}, {6, 99}}, 1, false},  // every picture complete: nothing was granted
+      {{{3, 11}, {6, 0}}, 1, true, 0},
+      {{{3, 25}, {6, 0}}, 1, true, 1},  // the 26th piece starts the next picture
+      {{{3, 11}, {6, 0}}, 0, false, 0},
+      {{{3, 25}, {6, 99}}, 1, false, 1},  // every picture complete: nothing was granted
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "v " << c.v << ", reveal " << c.reveal);
@@ -100,8 +102,8 @@ TEST(JigsawWndTest, RevealOnlyAfterAWinThatGrantedAPiece) {
     KuvJigsawData::Set(c.units, {});
     KuvJigsawData::GrantPiece();
     w.Open(c.v);
-    const int current = KuvJigsawData::CurrentUnitIndex();
-    ui::GComponent* pieces = Pieces(ItemAt(w.wnd, current));
+    EXPECT_EQ(w.wnd.HeaderUnit(), c.current);
+    ui::GComponent* pieces = Pieces(ItemAt(w.wnd, c.current));
     ASSERT_NE(pieces, nullptr);
     ASSERT_GT(pieces->NumChildren(), 0);
     EXPECT_EQ(pieces->GetChildAt(pieces->NumChildren() - 1)->Alpha(), c.reveal ? 0 : 1);
