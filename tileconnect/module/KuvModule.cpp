@@ -46,6 +46,10 @@ bool KuvModule::IsGuideActive() const { return guide_ && guide_->IsActive(); }
 
 int KuvModule::GuideStep() const { return guide_ ? guide_->Step() : 0; }
 
+ContinueWnd* KuvModule::TimeContinue() const { return host_->TimeContinue(); }
+
+ContinueBomWnd* KuvModule::BombContinue() const { return host_->BombContinue(); }
+
 GameOverWinWnd* KuvModule::LevelWin() const { return host_->LevelWin(); }
 
 GameOverFailWnd* KuvModule::LevelFail() const { return host_->LevelFail(); }

@@ -15,6 +15,8 @@
 namespace pl {
 
 class BuyToolsWnd;
+class ContinueBomWnd;
+class ContinueWnd;
 class GameOverFailWnd;
 class GameOverWinWnd;
 class Guide;
@@ -46,6 +48,8 @@ public:
 
   // Windows, null until first opened.
   TipWnd* Tip(TipKind kind) const { return tips_[static_cast<std::size_t>(kind)].get(); }
+  ContinueWnd* TimeContinue() const;
+  ContinueBomWnd* BombContinue() const;
   GameOverWinWnd* LevelWin() const;
   GameOverFailWnd* LevelFail() const;
   JigsawWnd* Jigsaw() const { return jigsaw_.get(); }

@@ -7,6 +7,9 @@
 #include "framework/time/TimeMgr.h"
 #include "tileconnect/results/GameOverFailWnd.h"
 #include "tileconnect/results/GameOverWinWnd.h"
+#include "tileconnect/ui/KuvGameWnd.h"
+#include "tileconnect/windows/ContinueBomWnd.h"
+#include "tileconnect/windows/ContinueWnd.h"
 #include "tileconnect/module/KuvModule.h"
 
 namespace pl {
@@ -21,9 +24,18 @@ KuvPlayHost::~KuvPlayHost() = default;
 
 bool KuvPlayHost::IsGuideActive() const { return module_.IsGuideActive(); }
 
-void KuvPlayHost::OpenTimeContinue(int, int, int, std::function<void(bool)>) { Missing("ContinueWnd"); }
+void KuvPlayHost::OpenTimeContinue(int tilesLeft, int meterBase, int levelTimeMs, std::function<void(bool)> cb) {
+  if (!timeContinue_) timeContinue_ = std::make_unique<ContinueWnd>();
+  KuvGameWnd* board = module_.GameWnd();
+  timeContinue_->Setup(tilesLeft, meterBase, levelTimeMs, board ? board->DjsBar() : nullptr, std::move(cb));
+  timeContinue_->Open();
+}
 
-void KuvPlayHost::OpenBombContinue(std::function<void(bool)>) { Missing("ContinueWnd-Bom"); }
+void KuvPlayHost::OpenBombContinue(std::function<void(bool)> cb) {
+  if (!bombContinue_) bombContinue_ = std::make_unique<ContinueBomWnd>();
+  bombContinue_->Setup(std::move(cb));
+  bombContinue_->Open();
+}
 
 void KuvPlayHost::OpenLevelWin(int level, int meterCount, int stars, int sizeMode, bool bonus) {
   if (!levelWin_) levelWin_ = std::make_unique<GameOverWinWnd>();

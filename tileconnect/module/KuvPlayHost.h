@@ -12,6 +12,8 @@
 
 namespace pl {
 
+class ContinueBomWnd;
+class ContinueWnd;
 class GameOverFailWnd;
 class GameOverWinWnd;
 class KuvModule;
@@ -38,11 +40,15 @@ public:
   void SetLevelStartReport(std::function<void(int)> report) { levelStart_ = std::move(report); }
 
   // Null until first opened.
+  ContinueWnd* TimeContinue() const { return timeContinue_.get(); }
+  ContinueBomWnd* BombContinue() const { return bombContinue_.get(); }
   GameOverWinWnd* LevelWin() const { return levelWin_.get(); }
   GameOverFailWnd* LevelFail() const { return levelFail_.get(); }
 
 private:
   KuvModule& module_;
+  std::unique_ptr<ContinueWnd> timeContinue_;
+  std::unique_ptr<ContinueBomWnd> bombContinue_;
   std::unique_ptr<GameOverWinWnd> levelWin_;
   std::unique_ptr<GameOverFailWnd> levelFail_;
   std::function<void(int)> levelStart_;

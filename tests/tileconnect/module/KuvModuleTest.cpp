@@ -5,6 +5,7 @@
 #include <map>
 
 #include "framework/locale/LocaleText.h"
+#include "framework/time/CountdownText.h"
 #include "shell/GuideHand.h"
 #include "tests/tileconnect/module/ModuleWorld.h"
 #include "tileconnect/KuvLevelData.h"
@@ -12,7 +13,10 @@
 #include "tileconnect/jigsaw/JigsawWnd.h"
 #include "tileconnect/module/Guide.h"
 #include "tileconnect/props/BuyToolsWnd.h"
+#include "tileconnect/results/GameOverFailWnd.h"
 #include "tileconnect/results/GameOverWinWnd.h"
+#include "tileconnect/windows/ContinueBomWnd.h"
+#include "tileconnect/windows/ContinueWnd.h"
 #include "tileconnect/ui/KuvGameWnd.h"
 #include "ui/Controller.h"
 
@@ -325,6 +329,75 @@ TEST(KuvModule, AWonLevelOpensTheWinWindowThatTaskRedReaches) {
   EXPECT_EQ(red->SelectedIndex(), 1);
   MsgBus::PostInt(MsgId::TaskRed, 0);
   EXPECT_EQ(red->SelectedIndex(), 0);
+}
+
+TEST(KuvModule, TimeUpAndBombOpenTheirContinueOffersAndAGiveUpFailsTheLevel) {
+  {
+    SCOPED_TRACE("time up");
+    ModuleWorld w;
+    PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxNum), 4);
+    w.OpenGame(1);
+    KuvPlayCtrl& ctrl = *w.module->PlayCtrl();
+    ctrl.SetState(PlayState::Start);
+    ctrl.SetRemainingTime(50);
+    const int live = ctrl.LiveCount();
+    w.Frames(3);
+    EXPECT_EQ(ctrl.State(), PlayState::End);
+    ContinueWnd* offer = w.module->TimeContinue();
+    ASSERT_NE(offer, nullptr);
+    w.Seconds(0.5);
+    ASSERT_TRUE(offer->IsShowing());
+    EXPECT_EQ(w.module->BombContinue(), nullptr);
+    EXPECT_EQ(offer->TilesLeft(), live);
+    EXPECT_EQ(offer->ExtraTimeMs(), ctrl.LevelTime() / 2);
+    // The free continue: the time stars land on the board's countdown bar, then play goes on
+    // with half the level time.
+    ui::GButton* free = ModuleWorld::ButtonOf(offer, "_FreeBtn");
+    ASSERT_TRUE(free && free->Visible());
+    w.TapCentre(*free);
+    for (int i = 0; i < 300 && offer->StarsArrived() == 0; ++i) w.Frames(1);
+    ASSERT_EQ(offer->StarsArrived(), 1);
+    ASSERT_NE(w.module->GameWnd()->DjsBar(), nullptr);
+    EXPECT_EQ(w.module->GameWnd()->DjsBar()->Text(), CountdownText::Format(offer->ExtraTimeMs() / 5, false));
+    w.Seconds(3);
+    EXPECT_FALSE(offer->IsShowing());
+    EXPECT_EQ(ctrl.State(), PlayState::Start);
+    EXPECT_GT(ctrl.RemainingTime(), ctrl.LevelTime() / 2 - 4000);
+    EXPECT_LE(ctrl.RemainingTime(), ctrl.LevelTime() / 2);
+
+    // Out of time again: closing the offer gives up.
+    ctrl.SetRemainingTime(50);
+    w.Frames(3);
+    w.Seconds(0.5);
+    ASSERT_TRUE(offer->IsShowing());
+    EXPECT_EQ(w.module->TimeContinue(), offer);
+    ASSERT_NE(offer->CloseButton(), nullptr);
+    w.TapCentre(*offer->CloseButton());
+    w.Seconds(1);
+    EXPECT_FALSE(offer->IsShowing());
+    ASSERT_NE(w.module->LevelFail(), nullptr);
+    EXPECT_TRUE(w.module->LevelFail()->IsShowing());
+    EXPECT_EQ(ctrl.LiveCount(), 0);
+  }
+  {
+    SCOPED_TRACE("bomb");
+    ModuleWorld w;
+    PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxNum), 15);  // a bomb on every board
+    w.OpenGame(1);
+    KuvPlayCtrl& ctrl = *w.module->PlayCtrl();
+    LLLBox* bomb = nullptr;
+    for (LLLBox* t : ctrl.MutableTiles())
+      if (t->_maxtime > 0) bomb = t;
+    ASSERT_NE(bomb, nullptr);
+    ctrl.SetState(PlayState::Start);
+    bomb->_BomTime = 50;
+    w.Frames(3);
+    EXPECT_EQ(ctrl.State(), PlayState::End);
+    w.Seconds(0.5);
+    ASSERT_NE(w.module->BombContinue(), nullptr);
+    EXPECT_TRUE(w.module->BombContinue()->IsShowing());
+    EXPECT_EQ(w.module->TimeContinue(), nullptr);
+  }
 }
 
 TEST(KuvModule, NextRaisesTheLevelAndOpensItsBoard) {
