@@ -11,7 +11,6 @@
 #include "framework/core/ScreenInfo.h"
 #include "framework/effects/EffectObject.h"
 #include "framework/effects/Firework.h"
-#include "framework/ui/UIUtil.h"
 #include "tileconnect/KuvData.h"
 #include "tileconnect/KuvJigsawData.h"
 #include "tileconnect/KuvLevelData.h"
