@@ -96,6 +96,31 @@ TEST(KuvModule, TheSecondOpenBuildsNothingAgainAndOffersNoTutorial) {
   EXPECT_EQ(ctrl->LiveCount(), NormalModel(12).TileCount());
 }
 
+// The whole tutorial with real taps: each step leaves only its two tiles open; after the tenth
+// the tutorial ends and the emptied board wins.
+TEST(KuvModule, TheTutorialPlayedThroughItsTenStepsEndsInAWin) {
+  ModuleWorld w(true);
+  w.OpenGame(1);
+  KuvGameWnd& wnd = *w.module->GameWnd();
+  for (int step = 1; step <= Guide::LastStep; ++step) {
+    SCOPED_TRACE(step);
+    ASSERT_EQ(w.module->GuideStep(), step);
+    std::vector<ui::GButton*> open;
+    for (ui::GButton* b : wnd.TileButtons())
+      if (b->Touchable()) open.push_back(b);
+    ASSERT_EQ(open.size(), 2u);
+    w.TapCentre(*open[0]);
+    w.Frames(1);
+    w.TapCentre(*open[1]);
+    w.Seconds(1.2);
+  }
+  EXPECT_FALSE(w.module->IsGuideActive());
+  EXPECT_EQ(w.module->PlayCtrl()->LiveCount(), 0);
+  w.Seconds(5.5);
+  ASSERT_NE(w.module->LevelWin(), nullptr);
+  EXPECT_TRUE(w.module->LevelWin()->IsShowing());
+}
+
 TEST(KuvModule, ATutorialBoardDealtAgainStartsAtItsFirstStep) {
   ModuleWorld w(true);
   w.OpenGame(1);
