@@ -33,7 +33,8 @@ void AutoUnlockBgWnd::OnOpen() {
 }
 
 void AutoUnlockBgWnd::OnShow() {
-  if (ui::GObject* icon = GetView()->GetChild("icon")) icon->SetIcon("ui://Game/zjm_zt_theme_bj_" + std::to_string(id_));
+  if (ui::GObject* icon = GetView()->GetChild("icon"))
+    icon->SetIcon("ui://Game/zjm_zt_theme_bj_" + std::to_string(id_));
 }
 
 }  // namespace pl

@@ -129,7 +129,8 @@ TEST(JigsawWndTest, GiftOfACompletePictureIsClaimedOnce) {
   PtRewardWnd& reward = w.wnd.RewardWnd();
   ASSERT_TRUE(reward.IsShowing());
   EXPECT_EQ(KuvJigsawData::Units()[0]._PtNum, PtUnit::kClaimed);
-  EXPECT_EQ(PlayerPrefsMgr::GetString(std::string(PrefKeys::PtBgThemeKey)), R"([{"_ID":3,"_PtNum":99},{"_ID":6,"_PtNum":0}])");
+  EXPECT_EQ(PlayerPrefsMgr::GetString(std::string(PrefKeys::PtBgThemeKey)),
+            R"([{"_ID":3,"_PtNum":99},{"_ID":6,"_PtNum":0}])");
   EXPECT_EQ(GiftBar(w.wnd), 0);
   EXPECT_EQ(Stage(w.wnd), "STAGE1-25");
   EXPECT_NE(JigsawWorld::Child(reward, "_CoinLab")->Text().find("150"), std::string::npos);
@@ -219,7 +220,8 @@ TEST(JigsawWndTest, ClosingPostsOpenKuvWithContinueElseOpenMain) {
     const char* button;
     const char* post;
   };
-  for (const Case c : {Case{"_ContinueBtn", "OpenKUV 1"}, Case{"_BackBtn", "OpenMain"}, Case{"_ContinueBtn", "OpenKUV 1"}}) {
+  for (const Case c :
+       {Case{"_ContinueBtn", "OpenKUV 1"}, Case{"_BackBtn", "OpenMain"}, Case{"_ContinueBtn", "OpenKUV 1"}}) {
     SCOPED_TRACE(c.button);
     w.probe->posts.clear();
     w.Open(1);
