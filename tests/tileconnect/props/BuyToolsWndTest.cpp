@@ -75,14 +75,14 @@ TEST(BuyToolsWndTest, ShortOfCoinsOpensTheShop) {
 TEST(BuyToolsWndTest, CoinsBuyThreeAndAVideoOne) {
   BuyWorld b;
   b.w.Start(7);
-  MsgBus::InCome(200, "test");
-  ASSERT_EQ(b.w.coins->Balance(), 300);
+  MsgBus::InCome(500, "test");  // enough for two
+  ASSERT_EQ(b.w.coins->Balance(), 600);
   const int bombs = KuvData::Stock(PropKind::Bom);
   b.Open(2);
   b.w.TapCentre(b.Child("_CoinBuyBtn"));
   b.buy.OnCoinBuy();  // a second press while it closes buys nothing more
   EXPECT_EQ(KuvData::Stock(PropKind::Bom), bombs + 3);
-  EXPECT_EQ(b.w.coins->Balance(), 30);
+  EXPECT_EQ(b.w.coins->Balance(), 330);
   b.w.Seconds(0.5);
   EXPECT_FALSE(b.buy.IsShowing());
   EXPECT_EQ(b.closed, 1);
@@ -102,7 +102,7 @@ TEST(BuyToolsWndTest, CoinsBuyThreeAndAVideoOne) {
   b.w.Seconds(0.5);
   EXPECT_FALSE(b.buy.IsShowing());
   EXPECT_EQ(b.closed, 2);
-  EXPECT_EQ(b.w.coins->Balance(), 30);
+  EXPECT_EQ(b.w.coins->Balance(), 330);
 }
 
 TEST(BuyToolsWndTest, BlankTapKeepsItOpenCloseButtonRunsTheCallback) {
