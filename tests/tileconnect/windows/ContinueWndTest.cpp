@@ -13,6 +13,7 @@
 #include "tileconnect/windows/TimesStar.h"
 #include "economy/FreeCoinsWnd.h"
 #include "ui/GButton.h"
+#include "ui/GProgressBar.h"
 
 namespace pl {
 namespace {
@@ -64,6 +65,10 @@ TEST(ContinueWndTest, CountdownEndsInTheInterstitial) {
     w.Seconds(9);
     EXPECT_TRUE(wnd->IsCounting());
     EXPECT_LT(wnd->LeftMs(), 1000.0f);
+    auto* bar = dynamic_cast<ui::GProgressBar*>(Child(*wnd, "bar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Max(), 10000.0f);
+    EXPECT_EQ(bar->Value(), wnd->LeftMs());
     EXPECT_EQ(w.ads->interstitials, 0);
     w.Seconds(1);
     EXPECT_EQ(w.ads->interstitials, 1);
