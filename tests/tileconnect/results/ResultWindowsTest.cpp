@@ -139,13 +139,14 @@ TEST(GameOverWinWndTest, TwentiethLevelOpensTheStarBox) {
   win.Open();
   w.Seconds(0.5);
   EXPECT_FLOAT_EQ(BarValue(win), 0);
-  w.Seconds(3.7);
+  for (int i = 0; i < 100 && !win.LevelBox(); ++i) w.Frames(1);
   EXPECT_FLOAT_EQ(BarValue(win), 20);
   OpenStarWnd* box = win.LevelBox();
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->IsLevelBox());
   ASSERT_TRUE(box->IsShowing());
-  EXPECT_TRUE(box->IsCanTouch());
+  EXPECT_TRUE(box->IsCanTouch());  // in the very frame it opens
+  w.Seconds(0.5);
   EXPECT_EQ(w.probe->Count("PlayClipSound 通用-礼包奖励"), 0);
   win.GetView()->GetChild("_Star3")->SetVisible(false);
 
