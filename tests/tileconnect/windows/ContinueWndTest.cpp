@@ -259,6 +259,32 @@ TEST(ContinueWndTest, CloseButtonGivesUp) {
   EXPECT_EQ(PlayerPrefsMgr::GetInt(std::string(PrefKeys::ContinueWnd2Key), 0), 0);
 }
 
+// The module keeps one window object per kind: each open starts afresh and reports to the
+// callback of its own Setup.
+TEST(ContinueWndTest, ReopenedWindowStartsAfresh) {
+  ContinueWorld w;
+  w.OpenBoard(4);
+  Outcome first;
+  ContinueBomWnd wnd;
+  wnd.Setup(first.Callback());
+  wnd.Open();
+  w.Seconds(10.5);
+  w.ads->AnswerInterstitial(false);
+  w.Seconds(1);
+  ASSERT_FALSE(wnd.IsCreated());
+  Outcome second;
+  wnd.Setup(second.Callback());
+  wnd.Open();
+  w.Seconds(0.5);
+  EXPECT_TRUE(wnd.IsCounting());
+  EXPECT_TRUE(wnd.GaveUp());
+  EXPECT_GT(wnd.LeftMs(), 9000.0f);
+  wnd.OnFree();
+  w.Seconds(2);
+  EXPECT_EQ(first.calls, std::vector<bool>{true});
+  EXPECT_EQ(second.calls, std::vector<bool>{false});
+}
+
 TEST(TimesStarTest, FlightSecondsFollowTheDistance) {
   struct Case {
     float distance;
