@@ -48,6 +48,41 @@ SDL_Vertex At(const Affine& out, float x, float y, SDL_Color c, float u = 0, flo
   return vx;
 }
 
+// The nine pieces of an unturned nine-slice as rectangle copies: whole texels of the source
+// onto the whole pixels of the snapped 4 x 4 grid `v`. Drawn as triangles, the software
+// renderer makes the same copies but truncates each texture coordinate back to a texel,
+// which can start a piece one texel early or shorten it by one.
+void CopyPieces(Renderer::Impl& impl, SDL_Texture* texture, const std::vector<SDL_Vertex>& v, const float sx[4],
+                const float sy[4], SDL_Color color) {
+  if (impl.clipEmpty || color.a == 0 || !texture) return;
+  int ix[4], iy[4];
+  for (int i = 0; i < 4; ++i) {
+    ix[i] = static_cast<int>(std::lround(sx[i]));
+    iy[i] = static_cast<int>(std::lround(sy[i]));
+  }
+  if (ix[3] <= ix[0] || iy[3] <= iy[0]) return;
+  // A slice with no texels left between its borders stretches the texel at its line.
+  auto span = [](const int* e, int i, int& start, int& size) {
+    start = std::clamp(e[i], e[0], e[3] - 1);
+    size = std::max(1, std::min(e[i + 1], e[3]) - start);
+  };
+  // Copies take their colour from the texture; triangle draws ignore it, so it is not reset.
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const SDL_FPoint p0 = v[static_cast<std::size_t>(row * 4 + col)].position;
+      const SDL_FPoint p1 = v[static_cast<std::size_t>(row * 4 + col + 5)].position;
+      if (p1.x <= p0.x || p1.y <= p0.y) continue;  // rounded to nothing
+      SDL_Rect s{};
+      span(ix, col, s.x, s.w);
+      span(iy, row, s.y, s.h);
+      const SDL_FRect d{p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
+      SDL_RenderCopyF(impl.renderer, texture, &s, &d);
+    }
+}
+
 }  // namespace
 
 void Renderer::DrawImage(TextureId id, RectF src, RectF dst, const Affine& xf, const DrawStyle& style) {
@@ -96,6 +131,13 @@ void Renderer::DrawImage9(TextureId id, RectF src, RectF dst, float l, float t, 
                     });
   if (snap)
     for (SDL_Vertex& p : v) p.position = SDL_FPoint{std::round(p.position.x), std::round(p.position.y)};
+  SDL_Texture* texture = impl_->TextureFor(tex, style.gray);
+  if (snap && out.a > 0 && out.d > 0 && style.blend == BlendMode::Normal) {
+    const float sx[4] = {src.x, src.x + l, src.x + src.w - r, src.x + src.w};
+    const float sy[4] = {src.y, src.y + t, src.y + src.h - b, src.y + src.h};
+    CopyPieces(*impl_, texture, v, sx, sy, c);
+    return;
+  }
   std::vector<int> idx;
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
@@ -106,7 +148,7 @@ void Renderer::DrawImage9(TextureId id, RectF src, RectF dst, float l, float t, 
       idx.insert(idx.end(), {i, i + 1, i + 5, i, i + 5, i + 4});
     }
   if (idx.empty()) return;
-  impl_->Submit(impl_->TextureFor(tex, style.gray), v, idx, style.blend);
+  impl_->Submit(texture, v, idx, style.blend);
 }
 
 void Renderer::FillRect(RectF dst, Color fill, const Affine& xf, const DrawStyle& style) {

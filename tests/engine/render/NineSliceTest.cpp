@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Resources.h"
@@ -116,6 +117,57 @@ INSTANTIATE_TEST_SUITE_P(
                                                .Multiply(Affine::Rotate(17)).Multiply(Affine::Translate(-80, -80)),
                            RectF{25, 30, 110, 100}}),
     [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+
+// Unscaled borders show their texels one to one, also when the middle stretches. Sizes where
+// a slice line's texture coordinate rounds just below its texel (23 / 7 / 15 across and
+// 22 / 13 / 8 down) are the ones that slipped by a texel.
+TEST(NineSliceTexelTest, BordersShowEveryTexelOnItsOwnPixel) {
+  constexpr int W = 23, H = 22, L = 7, T = 13, R = 15, B = 8;
+  std::vector<std::uint32_t> px;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      px.push_back(static_cast<std::uint32_t>(10 * x) << 24 | static_cast<std::uint32_t>(10 * y) << 16 | 90u << 8 | 255u);
+  Resources resources{PAIRLINK_ASSET_DIR};
+  auto r = Renderer::CreateOffscreen(48, 48, resources);
+  ASSERT_NE(r, nullptr);
+  const TextureId tex = r->CreateTexture(W, H, px.data());
+  for (int extra : {0, 9}) {
+    r->Begin(Color{0, 0, 0, 1});
+    r->DrawImage9(tex, RectF{}, RectF{5, 4, float(W + extra), float(H + extra)}, L, T, R, B, Affine{}, DrawStyle{});
+    // Output column/row to texel column/row: borders 1:1, the one middle texel repeated.
+    auto texel = [extra](int o, int lead) { return o < lead ? o : o < lead + 1 + extra ? lead : o - extra; };
+    std::string wrong;
+    for (int y = 0; y < H + extra; ++y)
+      for (int x = 0; x < W + extra; ++x) {
+        const int tx = texel(x, L), ty = texel(y, T);
+        const std::uint32_t got = r->ReadPixel(5 + x, 4 + y);
+        if ((got >> 24) != static_cast<std::uint32_t>(10 * tx) || ((got >> 16) & 0xFF) != static_cast<std::uint32_t>(10 * ty)) {
+          if (wrong.size() < 200) wrong += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+        }
+      }
+    EXPECT_TRUE(wrong.empty()) << "middle stretched by " << extra << ":" << wrong;
+  }
+}
+
+// Tint and alpha reach every piece.
+TEST(NineSliceTexelTest, TintAndAlphaReachEveryPiece) {
+  const std::vector<std::uint32_t> px(9, 0xFFFFFFFFu);
+  Resources resources{PAIRLINK_ASSET_DIR};
+  auto r = Renderer::CreateOffscreen(32, 32, resources);
+  ASSERT_NE(r, nullptr);
+  const TextureId tex = r->CreateTexture(3, 3, px.data());
+  r->Begin(Color{0, 0, 0, 1});
+  DrawStyle tinted;
+  tinted.tint = Color{1, 0.5f, 0, 1};
+  tinted.alpha = 0.5f;
+  r->DrawImage9(tex, RectF{}, RectF{2, 2, 20.4f, 20.6f}, 1, 1, 1, 1, Affine{}, tinted);
+  for (auto [x, y] : {std::pair{2, 2}, std::pair{12, 2}, std::pair{12, 12}, std::pair{21, 12}, std::pair{21, 22}}) {
+    const std::uint32_t p = r->ReadPixel(x, y);
+    EXPECT_NEAR(Channel(p, 24), 128, 3) << x << "," << y;
+    EXPECT_NEAR(Channel(p, 16), 64, 3) << x << "," << y;
+    EXPECT_EQ(Channel(p, 8), 0) << x << "," << y;
+  }
+}
 
 }  // namespace
 }  // namespace engine
