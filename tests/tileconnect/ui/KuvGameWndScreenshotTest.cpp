@@ -3,6 +3,7 @@
 #include "tests/tileconnect/ui/BoardTestSupport.h"
 #include "framework/locale/LocaleMgr.h"
 #include "tileconnect/KuvData.h"
+#include "ui/Controller.h"
 #include "ui/GComponent.h"
 
 namespace pl {
@@ -86,6 +87,20 @@ TEST_P(BoardScreenshot, BoardsOfEverySize) {
 INSTANTIATE_TEST_SUITE_P(Languages, BoardScreenshot,
                          ::testing::Values(Lang{"English", "en"}, Lang{"ChineseSimplified", "zh"}, Lang{"Russian", "ru"}),
                          [](const ::testing::TestParamInfo<Lang>& p) { return std::string(p.param.suffix); });
+
+// A watched gift video: the coin counter takes the title's place while the coins fly in.
+TEST(KuvGameWndScreenshotTest, GiftCoinsArrive) {
+  BoardWorld w(true);
+  w.Start(7);
+  for (int i = 0; i < 121; ++i) w.wnd.TickOnlineButton(1000);
+  w.Seconds(0.5);
+  const ui::GObject* gift = w.wnd.GetView()->GetChild("_LookAdsBtn");
+  ASSERT_TRUE(gift->Visible());
+  w.TapCentre(*gift);
+  w.Seconds(0.4);
+  EXPECT_EQ(w.wnd.GetView()->GetController("_ShowCoin")->SelectedIndex(), 1);
+  ASSERT_TRUE(w.stage->SaveScreenshot(std::string(PAIRLINK_BIN_DIR) + "/kuv_board_gift.png"));
+}
 
 // A matched pair's line with its sparks, for the eye; the pieces lie on the board.
 TEST(KuvGameWndScreenshotTest, LinkLine) {
