@@ -84,6 +84,24 @@ TEST_P(BoardScreenshot, BoardsOfEverySize) {
   LocaleMgr::Instance().Reset();
 }
 
+// The tutorial's text sits over the (locked) prop bar, clear of the board.
+TEST_P(BoardScreenshot, TutorialText) {
+  LocaleMgr::Instance().Reset();
+  BoardWorld w;
+  LocaleMgr::Instance().ChangeLanguage(GetParam().name);
+  w.host.guide = true;
+  w.wnd.SetGuideQuery([&w] { return w.host.guide; });
+  w.Start(1);
+  w.wnd.OnGuide(5);
+  w.Seconds(0.5);
+  const ui::GObject* desc = w.wnd.GetView()->GetChild("TipDesc");
+  const ui::GObject* well = w.wnd.GetView()->GetChild("_Well");
+  EXPECT_GE(RootRect(*desc, 0, 0).y0, RootRect(*well, well->Width(), well->Height()).y1);
+  EXPECT_LT(RootRect(*desc, desc->Width(), desc->Height()).y1, 1180.f);
+  ASSERT_TRUE(w.stage->SaveScreenshot(std::string(PAIRLINK_BIN_DIR) + "/kuv_board_tutorial_" + GetParam().suffix + ".png"));
+  LocaleMgr::Instance().Reset();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, BoardScreenshot,
                          ::testing::Values(Lang{"English", "en"}, Lang{"ChineseSimplified", "zh"}, Lang{"Russian", "ru"}),
                          [](const ::testing::TestParamInfo<Lang>& p) { return std::string(p.param.suffix); });
