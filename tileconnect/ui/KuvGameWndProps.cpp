@@ -60,7 +60,7 @@ void KuvGameWnd::OnPassProp(PropButton&) {
     return;
   }
   MsgBus::PlayClipSound("KUV_终结", 1);
-  PlayerPrefsMgr::SetInt(std::string(PrefKeys::StarNum), 0);
+  PlayerPrefsMgr::SetInt(std::string(PrefKeys::StarNum), 0, true);
   KuvLevelData::RaiseLevel();
   MsgBus::PostInt(MsgId::OpenKUV, 0);
   MsgBus::UmengLog("USE", "通关道具");
