@@ -1,6 +1,7 @@
 #include "app/pairlink/GameSetup.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/App.h"
 #include "economy/CoinMgr.h"
@@ -26,11 +27,19 @@
 #include "services/gameservices/GameServicesModule.h"
 #include "services/gameservices/LeaderboardModule.h"
 #include "services/ui/ServicesUi.h"
+#include "shell/AutoBrightness.h"
+#include "shell/AutoOpenModule.h"
 #include "shell/GuideHand.h"
+#include "shell/MainFlowModule.h"
 #include "shell/PauseModule.h"
 #include "shell/ReviewModule.h"
 #include "shell/SettingsModule.h"
 #include "shell/ShareModule.h"
+#include "shell/StopModule.h"
+#include "tileconnect/main/KuvMainWnd.h"
+#include "tileconnect/module/KuvModule.h"
+#include "tileconnect/module/KuvPauseWnd.h"
+#include "tileconnect/results/StarWnd.h"
 #include "ui/GRoot.h"
 
 namespace pl {
@@ -56,18 +65,42 @@ MainScript& StartGame(engine::App& app) {
   boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
   boot.modules.Set<SplashModule>(ModuleSlot::Splash);
   boot.modules.Set<PackageModule>(ModuleSlot::Package);
-  boot.modules.Set<AdsModule>(ModuleSlot::Ads, 30, 15000);
-  boot.modules.Set<PauseModule>(ModuleSlot::Pause);
+  boot.modules.Set(ModuleSlot::Ads, [] {
+    return std::unique_ptr<IModule>(std::make_unique<AdsModule>(30, 15000, [] { return AutoOpenModule::LaunchCount; }));
+  });
+  boot.modules.Set(ModuleSlot::Pause, [] {
+    auto pause = std::make_unique<PauseModule>();
+    pause->SetKuvFactory([] { return std::unique_ptr<PauseWndBase>(std::make_unique<KuvPauseWnd>()); });
+    return std::unique_ptr<IModule>(std::move(pause));
+  });
   boot.modules.Set<ButtonFlashModule>(ModuleSlot::ButtonFlash);
   boot.modules.Set<LeaderboardModule>(ModuleSlot::Leaderboard);
-  boot.modules.Set<CoinMgr>(ModuleSlot::Coin);
+  boot.modules.Set(ModuleSlot::Coin, [] {
+    auto coins = std::make_unique<CoinMgr>();
+    coins->SetStarWndFactory([] { return std::unique_ptr<BaseWnd>(std::make_unique<StarWnd>()); });
+    return std::unique_ptr<IModule>(std::move(coins));
+  });
   boot.modules.Set(ModuleSlot::Sound, [] { return std::unique_ptr<IModule>(std::make_unique<SoundMgr>()); });
   boot.modules.Set<VibrateMgr>(ModuleSlot::Vibrate);
   boot.modules.Set<SettingsModule>(ModuleSlot::Settings);
   boot.modules.Set<ReviewModule>(ModuleSlot::Review);
   boot.modules.Set<ShareModule>(ModuleSlot::Share);
   boot.modules.Set<GameServicesModule>(ModuleSlot::GameServices);
+  boot.modules.Set(ModuleSlot::MainFlow, [] {
+    auto flow = std::make_unique<MainFlowModule>();
+    flow->SetMainWndFactory([] { return std::unique_ptr<BaseWnd>(std::make_unique<KuvMainWnd>()); });
+    return std::unique_ptr<IModule>(std::move(flow));
+  });
   boot.modules.Set<BeizerMgr>(ModuleSlot::Beizer);
+  boot.modules.Set<StopModule>(ModuleSlot::Stop);
+  boot.modules.Set(ModuleSlot::KuvGame, [] {
+    auto kuv = std::make_unique<KuvModule>();
+    kuv->SetLevelStartReport([](int level) {
+      if (AnalyseUtils* analytics = AnalyseUtils::Instance()) analytics->StartLevel(std::to_string(level));
+    });
+    return std::unique_ptr<IModule>(std::move(kuv));
+  });
+  boot.modules.Set<AutoOpenModule>(ModuleSlot::AutoOpen);
   boot.setUpUi = [] {
     if (ui::GRoot* root = ui::GRoot::Current()) root->SetDefaultFont("PoetsenOne-Regular");
   };
@@ -79,6 +112,8 @@ MainScript& StartGame(engine::App& app) {
   boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<LogCollect>(); });
   // The window side of the services: ad overlay, banner slots, leaderboard screens.
   boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<ServicesUi>(); });
+  // Dims the screen and opens the stop window after a long spell without a touch.
+  boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<AutoBrightness>(); });
 
   MainScript& main = app.CreateObject(MainScript::ObjectName).AddComponent<MainScript>(std::move(boot));
   // A touch after an idle spell ends the guide hand's hint.

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/pairlink/GameProbe.h"
 #include "engine/App.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "framework/bus/MsgBus.h"
@@ -99,7 +100,7 @@ void ScriptRunner::Step() {
     Run(words);
     return;  // one command per frame
   }
-  if (!quitSent_) {
+  if (!quitSent_ && quitAtEnd_) {
     quitSent_ = true;
     app_.Quit();
   }
@@ -111,6 +112,9 @@ void ScriptRunner::Run(const std::vector<std::string>& w) {
   else if (c == "wait") CmdWait(w);
   else if (c == "tap") CmdTap(w);
   else if (c == "tapxy") CmdTapXY(w);
+  else if (c == "tapcell") CmdTapCell(w);
+  else if (c == "board") CmdBoard();
+  else if (c == "coins") CmdCoins();
   else if (c == "drag") CmdDrag(w);
   else if (c == "post") CmdPost(w);
   else if (c == "pref") CmdPref(w);
@@ -169,11 +173,36 @@ void ScriptRunner::CmdTap(const std::vector<std::string>& w) {
   ui::GRoot* root = Root();
   ui::GObject* obj = root ? ui::FindByPath(*root, w[1]) : nullptr;
   if (!obj) return Error("tap: no object \"" + w[1] + "\"");
-  const ui::Vec2 px = obj->LocalToGlobal({obj->Width() * 0.5f, obj->Height() * 0.5f});
+  TapObject(*obj);
+  const ui::Vec2 at = root->PixelsToUI(obj->LocalToGlobal({obj->Width() * 0.5f, obj->Height() * 0.5f}));
+  Print("tap: " + w[1] + " at " + std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y)));
+}
+
+void ScriptRunner::TapObject(ui::GObject& obj) {
+  const ui::Vec2 px = obj.LocalToGlobal({obj.Width() * 0.5f, obj.Height() * 0.5f});
   Touch(kBegan, px.x, px.y);
   Touch(kEnded, px.x, px.y);
-  const ui::Vec2 at = root->PixelsToUI(px);
-  Print("tap: " + w[1] + " at " + std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y)));
+}
+
+void ScriptRunner::CmdTapCell(const std::vector<std::string>& w) {
+  int x = 0, y = 0;
+  if (w.size() != 3 || !Number(w[1], x) || !Number(w[2], y)) return Error("tapcell needs X Y");
+  ui::GObject* button = GameProbe::CellButton(x, y);
+  if (!button) return Error("tapcell: no tile at " + w[1] + " " + w[2]);
+  TapObject(*button);
+  Print("tapcell: " + w[1] + " " + w[2]);
+}
+
+void ScriptRunner::CmdBoard() {
+  const std::optional<std::string> text = GameProbe::BoardText();
+  if (!text) return Error("board: no board");
+  Print("board: " + *text);
+}
+
+void ScriptRunner::CmdCoins() {
+  IMsgResult* r = MsgBus::PostNil(MsgId::GetCoin);
+  if (!r) return Error("coins: no coin module");
+  Print("coins: " + std::to_string(r->AsInt()));
 }
 
 void ScriptRunner::CmdTapXY(const std::vector<std::string>& w) {

@@ -7,6 +7,8 @@
 //   frames N | wait MS | tap PATH | tapxy X Y | drag X1 Y1 X2 Y2 MS     (UI units)
 //   post MSGID [INT ...]  | pref KEY | windows | tree [PATH] | screenshot FILE
 //   expect windows [NAME ...] | expect pref KEY VALUE | quit
+//   tapcell X Y (the tile at board cell X, Y) | board (the live tiles, row 1 first, rows
+//   separated by " / ") | coins (the balance)
 // Every command prints one result line starting with its name and a colon; `tree` follows
 // its line with the indented object dump. A failure prints "error: ..." and makes ExitCode 1.
 // PATH starts at the UI root; windows are named by their component, so "PauseWnd/_HomeBtn"
@@ -23,6 +25,9 @@
 namespace engine {
 class App;
 }
+namespace ui {
+class GObject;
+}
 
 namespace pl {
 
@@ -36,6 +41,11 @@ public:
   void Attach();
   // One frame of the script.
   void Step();
+
+  // Adds a command after the last one (a bot deciding from what it has read).
+  void Append(std::string line) { lines_.push_back(std::move(line)); }
+  // A runner fed by Append keeps the app running when it has caught up.
+  void SetQuitAtEnd(bool quit) { quitAtEnd_ = quit; }
 
   bool Finished() const { return next_ >= lines_.size() && !Waiting(); }
   int Errors() const { return errors_; }
@@ -60,6 +70,10 @@ private:
   void CmdWait(const std::vector<std::string>& w);
   void CmdTap(const std::vector<std::string>& w);
   void CmdTapXY(const std::vector<std::string>& w);
+  void CmdTapCell(const std::vector<std::string>& w);
+  void CmdBoard();
+  void CmdCoins();
+  void TapObject(ui::GObject& obj);
   void CmdDrag(const std::vector<std::string>& w);
   void CmdPost(const std::vector<std::string>& w);
   void CmdPref(const std::vector<std::string>& w);
@@ -77,6 +91,7 @@ private:
   Drag drag_;
   int errors_ = 0;
   bool quitSent_ = false;
+  bool quitAtEnd_ = true;
 };
 
 }  // namespace pl

@@ -62,7 +62,7 @@ void UiStage::Render() {
   if (!renderer_) return;
   // Modules tick after the stage's Update and may have started an animation since.
   if (root_->IsAnimating()) app_->RequestFrame();
-  if (!root_->NeedsFrame() && !window_) return;
+  if (!window_ && (screenshotsOnly_ || !root_->NeedsFrame())) return;
   DrawNow();
 }
 

@@ -40,6 +40,9 @@ public:
   engine::Renderer* Renderer() const { return renderer_.get(); }
   // Draws the root now and writes the picture as PNG (the frame is drawn whatever changed).
   bool SaveScreenshot(const std::string& path);
+  // Offscreen only: draw nothing between screenshots (long headless runs such as bots do
+  // not pay for pictures nobody looks at).
+  void SetDrawOnlyForScreenshots(bool on) { screenshotsOnly_ = on; }
   // Frames the stage has drawn (tests check that an idle stage draws nothing).
   long DrawnFrames() const { return drawnFrames_; }
 
@@ -56,6 +59,7 @@ private:
   int height_ = 0;
   long drawnFrames_ = 0;
   bool window_ = false;
+  bool screenshotsOnly_ = false;
 };
 
 }  // namespace pl

@@ -1,6 +1,6 @@
 // The start of the real game, headless, driven by the automation runner: the splash opens
 // once the screen metrics arrive, its "show" transition ends, phase 2 runs once, the splash
-// closes and drops its package.
+// closes and drops its package, and the very first start goes straight into the game.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -36,7 +36,7 @@ TEST(SplashScenario, SplashShowsThenPhase2RunsOnceAndTheSplashCloses) {
   ScriptRunner runner(*t.app,
                       {"windows", "frames 10", "expect windows SplashWnd", "frames 60",
                        "# the show transition is still running", "expect windows SplashWnd", "frames 120",
-                       "expect windows", "post InitMgrCtrl", "expect pref _SoundValue 1", "quit"},
+                       "expect windows GameWnd", "post InitMgrCtrl", "expect pref _SoundValue 1", "quit"},
                       out);
   runner.Attach();
   SplashWnd* splash = nullptr;

@@ -157,8 +157,9 @@ TEST_F(AdOverlayScenario, InterstitialShowsThenTheNextWithinThirtySecondsIsRefus
 }
 
 TEST_F(AdOverlayScenario, BannersAreDrawnInTheirSlotsAndNoneOnceAdsAreRemoved) {
-  // The bottom banner is up from the start; a window asking for the large top one as well:
-  MsgBus::PostInt(MsgId::AdsPos, 2 | 4);
+  // The bottom banner is up from the start; a window asking for the large top one as well
+  // (the window manager posts the top window's layout):
+  MsgBus::PostNil(MsgId::OpenExitWnd);
   ASSERT_TRUE(RunUntil([&] { return services->Banners().Slots().size() == 2; }, 100));
   EXPECT_EQ(services->Banners().Slots(), (std::vector<std::string>{"bottom", "big"}));
   ui::GObject* big = Find("BannerView/big");
@@ -172,8 +173,8 @@ TEST_F(AdOverlayScenario, BannersAreDrawnInTheirSlotsAndNoneOnceAdsAreRemoved) {
   EXPECT_EQ(PixelAfterShot("banners.png", 250, 200), 0xfdfdfdffu);
 
   RXUtilsAds::_RemoveAds = true;
-  MsgBus::PostInt(MsgId::AdsPos, 4);  // the next layout a window asks for
-  t.Frames(3);
+  Tap("ExitWnd/NOBtn");  // the window below asks for its layout next
+  Seconds(1);
   EXPECT_TRUE(RXUtilsAds::inst->Network().VisibleBanners().empty());
   EXPECT_TRUE(services->Banners().Slots().empty());
   ASSERT_NE(services->Banners().View(), nullptr);

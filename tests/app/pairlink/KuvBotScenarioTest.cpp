@@ -1,0 +1,284 @@
+// The real game from a fresh data folder, played as a player would: only the automation
+// runner's commands (tapcell, tap, board, coins) touch it. The bot reads the live board,
+// asks the move test for a pair and taps its two cells; windows that come up in between are
+// answered by their buttons.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/pairlink/GameSetup.h"
+#include "app/pairlink/ScriptRunner.h"
+#include "framework/core/MainScript.h"
+#include "framework/store/PlayerPrefsMgr.h"
+#include "framework/ui/IWnd.h"
+#include "framework/ui/UiStage.h"
+#include "framework/ui/WndMgr.h"
+#include "tests/framework/core/FrameworkTestSupport.h"
+#include "tileconnect/BoardQuery.h"
+#include "tileconnect/KuvLevelData.h"
+#include "tileconnect/KuvPlayCtrl.h"
+#include "tileconnect/module/KuvModule.h"
+#include "tileconnect/ui/KuvGameWnd.h"
+#include "ui/GButton.h"
+
+namespace pl::test {
+namespace {
+
+std::vector<std::string> Split(const std::string& text, const std::string& sep) {
+  std::vector<std::string> parts;
+  std::size_t at = 0;
+  for (std::size_t next; (next = text.find(sep, at)) != std::string::npos; at = next + sep.size())
+    parts.push_back(text.substr(at, next - at));
+  parts.push_back(text.substr(at));
+  return parts;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+class Bot {
+public:
+  // `returning`: a player who has done the tutorial and seen the main window before.
+  explicit Bot(bool returning = false) : main_(Start(t, returning)), runner_(*t.app, {}, out_) {
+    runner_.SetQuitAtEnd(false);
+    runner_.Attach();
+    if (UiStage* stage = UiStage::Current()) stage->SetDrawOnlyForScreenshots(true);
+  }
+
+  // Runs one command and returns its result line.
+  std::string Run(const std::string& command) {
+    runner_.Append(command);
+    for (int i = 0; i < 2000; ++i) {
+      t.app->Frame();
+      const std::string text = out_.str();
+      const std::size_t end = text.find('\n', read_);
+      if (end != std::string::npos) {
+        std::string line = text.substr(read_, end - read_);
+        read_ = end + 1;
+        return line;
+      }
+    }
+    return "error: no answer to " + command;
+  }
+
+  void Frames(int n) { Run("frames " + std::to_string(n)); }
+
+  KuvModule* Module() const { return main_.Hub() ? main_.Hub()->Find<KuvModule>() : nullptr; }
+
+  std::string TopWindow() const {
+    WndMgr* mgr = WndMgr::Instance();
+    if (!mgr) return "";
+    for (auto it = mgr->Windows().rbegin(); it != mgr->Windows().rend(); ++it)
+      if ((*it)->IsShowing()) return (*it)->ComponentName();
+    return "";
+  }
+
+  bool WaitForWindow(const std::string& name, int frames = 1200) {
+    for (int i = 0; i < frames; i += 10) {
+      if (TopWindow() == name) return true;
+      Frames(10);
+    }
+    return TopWindow() == name;
+  }
+
+  // The board the runner prints, fed to the kuvboard interpreter; the move test's pair.
+  std::optional<std::vector<int>> NextMove() {
+    const std::string line = Run("board");
+    if (line.rfind("board: ", 0) != 0) return std::nullopt;
+    const std::vector<std::string> rows = Split(line.substr(7), " / ");
+    const int width = static_cast<int>(Words(rows[0]).size());
+    BoardQuery query;
+    std::vector<std::string> lines;
+    query.Execute("board " + std::to_string(width) + " " + std::to_string(rows.size()), lines);
+    for (const std::string& row : rows) query.Execute("row " + row, lines);
+    lines.clear();
+    query.Execute("anymove", lines);
+    if (lines.empty() || lines[0].rfind("move ", 0) != 0) return std::nullopt;
+    const std::vector<std::string> w = Words(lines[0]);
+    return std::vector<int>{std::stoi(w[1]), std::stoi(w[2]), std::stoi(w[3]), std::stoi(w[4])};
+  }
+
+  bool TapCells(int x1, int y1, int x2, int y2) {
+    const std::string a = Run("tapcell " + std::to_string(x1) + " " + std::to_string(y1));
+    const std::string b = Run("tapcell " + std::to_string(x2) + " " + std::to_string(y2));
+    return a.rfind("tapcell:", 0) == 0 && b.rfind("tapcell:", 0) == 0;
+  }
+
+  int Coins() {
+    const std::vector<std::string> w = Words(Run("coins"));
+    return w.size() == 2 ? std::stoi(w[1]) : -1;
+  }
+
+  TestApp t;
+
+private:
+  static MainScript& Start(TestApp& app, bool returning) {
+    if (returning) {
+      app.app->prefs().SetInt("KUV_GUIDE", 1);
+      app.app->prefs().SetInt("FirstLogin", 1);
+    }
+    return StartGame(*app.app);
+  }
+
+  MainScript& main_;
+  std::ostringstream out_;
+  ScriptRunner runner_;
+  std::size_t read_ = 0;
+};
+
+// The tutorial opens two tiles a step; the bot taps what it may tap.
+std::vector<int> OpenPair(const KuvGameWnd& wnd) {
+  std::vector<int> cells;
+  for (const ui::GButton* b : wnd.TileButtons()) {
+    if (!b->IsVisible() || !b->Touchable()) continue;
+    const std::vector<std::string> xy = Split(b->Name(), "_");
+    if (xy.size() != 2) continue;
+    cells.push_back(std::stoi(xy[0]));
+    cells.push_back(std::stoi(xy[1]));
+  }
+  return cells;
+}
+
+// Plays the ten tutorial steps; true when the board is empty afterwards.
+void PlayTutorial(Bot& bot) {
+  KuvModule* module = bot.Module();
+  ASSERT_NE(module, nullptr);
+  ASSERT_TRUE(module->IsGuideActive());
+  for (int step = 1; step <= 10; ++step) {
+    bot.Frames(90);
+    ASSERT_EQ(module->GuideStep(), step);
+    const std::vector<int> open = OpenPair(*module->GameWnd());
+    ASSERT_EQ(open.size(), 4u) << "step " << step;
+    ASSERT_TRUE(bot.TapCells(open[0], open[1], open[2], open[3])) << "step " << step;
+  }
+  bot.Frames(30);
+  EXPECT_EQ(module->PlayCtrl()->LiveCount(), 0);
+  EXPECT_FALSE(module->IsGuideActive());
+}
+
+// Taps `path` until `gone` holds (a window blocks touches while it animates).
+bool TapUntil(Bot& bot, const std::string& path, const std::function<bool()>& gone, int tries = 40) {
+  for (int i = 0; i < tries; ++i) {
+    if (gone()) return true;
+    if (bot.Run("tap " + path).rfind("tap:", 0) != 0) return false;
+    bot.Frames(30);
+  }
+  return gone();
+}
+
+// From the win window to the next board: Next, the coins, the jigsaw window, Continue.
+void LeaveWinWindow(Bot& bot, int level) {
+  const int coins = bot.Coins();
+  ASSERT_TRUE(TapUntil(bot, "GameOverWinWnd/_NextBtn", [&] { return bot.TopWindow() != "GameOverWinWnd"; }));
+  // A new picture set may be announced first.
+  if (bot.WaitForWindow("AutoUnlockWnd", 60))
+    ASSERT_TRUE(TapUntil(bot, "AutoUnlockWnd/_OkBtn", [&] { return bot.TopWindow() != "AutoUnlockWnd"; }));
+  ASSERT_TRUE(bot.WaitForWindow("PtGameWnd"));
+  EXPECT_GT(bot.Coins(), coins) << "level " << level;
+  EXPECT_EQ(KuvLevelData::CurrentLevel(), level + 1);
+  ASSERT_TRUE(TapUntil(bot, "PtGameWnd/_ContinueBtn", [&] { return bot.TopWindow() == "GameWnd"; }));
+}
+
+TEST(KuvBotScenario, FirstStartPlaysTheTutorialAndGoesOnToLevelTwo) {
+  Bot bot;
+  ASSERT_TRUE(bot.WaitForWindow("GameWnd"));
+  EXPECT_EQ(bot.Run("board"),
+            "board: . . . . . / . . . . . / 1 4 . 7 . / 2 . 4 6 . / . 5 . 5 1 / 3 6 3 7 8 / . . . 8 2 / . . . . .");
+  ASSERT_NO_FATAL_FAILURE(PlayTutorial(bot));
+  ASSERT_TRUE(bot.WaitForWindow("GameOverWinWnd"));
+  const int coins = bot.Coins();
+  ASSERT_TRUE(TapUntil(bot, "GameOverWinWnd/_NextBtn", [&] { return bot.TopWindow() != "GameOverWinWnd"; }));
+  // Three stars on the smallest size pay 30 coins; the level rises when the window closes.
+  EXPECT_EQ(bot.Coins(), coins + 30);
+  ASSERT_TRUE(bot.WaitForWindow("PtGameWnd"));
+  EXPECT_EQ(KuvLevelData::CurrentLevel(), 2);
+  EXPECT_EQ(bot.Run("pref KUV_GUIDE"), "pref: KUV_GUIDE = 1");
+  ASSERT_TRUE(TapUntil(bot, "PtGameWnd/_ContinueBtn", [&] { return bot.TopWindow() == "GameWnd"; }));
+  EXPECT_FALSE(bot.Module()->IsGuideActive());
+  EXPECT_EQ(bot.Module()->PlayCtrl()->Level(), 2);
+}
+
+TEST(KuvBotScenario, BotWinsLevelsOneToTwelveThroughTapsAlone) {
+  Bot bot;
+  ASSERT_TRUE(bot.WaitForWindow("GameWnd"));
+  ASSERT_NO_FATAL_FAILURE(PlayTutorial(bot));
+  ASSERT_TRUE(bot.WaitForWindow("GameOverWinWnd"));
+  ASSERT_NO_FATAL_FAILURE(LeaveWinWindow(bot, 1));
+  for (int level = 2; level <= 12; ++level) {
+    ASSERT_EQ(bot.Module()->PlayCtrl()->Level(), level);
+    bool won = false;
+    for (int turn = 0; turn < 400 && !won; ++turn) {
+      const std::string top = bot.TopWindow();
+      if (top == "GameOverWinWnd") {
+        won = true;
+      } else if (top == "TipsWnd" || top == "BomTipWnd" || top == "CuiziTipWnd" || top == "UFOTipWnd") {
+        ASSERT_TRUE(TapUntil(bot, top + "/_OkBtn", [&] { return bot.TopWindow() != top; }));
+      } else if (top == "GameWnd") {
+        const std::optional<std::vector<int>> move = bot.NextMove();
+        if (!move) {
+          bot.Frames(30);  // between a removal and the reshuffle
+          continue;
+        }
+        const std::vector<int>& m = *move;
+        ASSERT_TRUE(bot.TapCells(m[0], m[1], m[2], m[3])) << "level " << level;
+        bot.Frames(45);
+      } else {
+        FAIL() << "level " << level << ": unexpected window " << top;
+      }
+    }
+    ASSERT_TRUE(won) << "level " << level << " not won";
+    ASSERT_NO_FATAL_FAILURE(LeaveWinWindow(bot, level));
+  }
+  EXPECT_EQ(KuvLevelData::CurrentLevel(), 13);
+}
+
+TEST(KuvBotScenario, ALevelRunsOutOfTimeAndIsContinuedForFree) {
+  Bot bot(true);
+  ASSERT_TRUE(bot.WaitForWindow("MainWnd"));
+  ASSERT_TRUE(TapUntil(bot, "MainWnd/LoginBtn", [&] { return bot.TopWindow() == "GameWnd"; }));
+  KuvPlayCtrl* ctrl = bot.Module()->PlayCtrl();
+  ASSERT_NE(ctrl, nullptr);
+  ASSERT_FALSE(bot.Module()->IsGuideActive());
+  const int levelTime = ctrl->LevelTime();
+  ASSERT_GT(levelTime, 0);
+  const std::string before = bot.Run("board");
+  // The clock starts with the first tap; then nobody plays and the time-up offer comes.
+  const std::optional<std::vector<int>> first = bot.NextMove();
+  ASSERT_TRUE(first);
+  ASSERT_EQ(bot.Run("tapcell " + std::to_string((*first)[0]) + " " + std::to_string((*first)[1])).rfind("tapcell:", 0), 0u);
+  ASSERT_TRUE(bot.WaitForWindow("ContinueWnd", (levelTime / 1000 + 5) * 60));
+  EXPECT_EQ(ctrl->State(), PlayState::End);
+  EXPECT_EQ(bot.Run("pref ContinueWnd2.Key"), "pref: ContinueWnd2.Key = 0");
+  // The first continue is free; five time stars fly to the countdown bar, then play goes on.
+  ASSERT_TRUE(TapUntil(bot, "ContinueWnd/_FreeBtn", [&] { return bot.TopWindow() == "GameWnd"; }, 80));
+  EXPECT_EQ(bot.Run("pref ContinueWnd2.Key"), "pref: ContinueWnd2.Key = 1");
+  EXPECT_EQ(ctrl->State(), PlayState::Start);
+  EXPECT_EQ(bot.Run("board"), before);
+  const int extra = ctrl->RemainingTime();
+  EXPECT_GT(extra, 0);
+  EXPECT_LE(extra, levelTime / 2);
+  bot.Frames(60);
+  EXPECT_LT(ctrl->RemainingTime(), extra);
+  // And the level can still be won from there.
+  for (int turn = 0; turn < 400 && bot.TopWindow() == "GameWnd"; ++turn) {
+    const std::optional<std::vector<int>> move = bot.NextMove();
+    if (!move) {
+      bot.Frames(30);
+      continue;
+    }
+    ASSERT_TRUE(bot.TapCells((*move)[0], (*move)[1], (*move)[2], (*move)[3]));
+    bot.Frames(45);
+  }
+  EXPECT_TRUE(bot.WaitForWindow("GameOverWinWnd"));
+}
+
+}  // namespace
+}  // namespace pl::test
