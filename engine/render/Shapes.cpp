@@ -132,7 +132,7 @@ void Renderer::DrawImage9(TextureId id, RectF src, RectF dst, float l, float t, 
   if (snap)
     for (SDL_Vertex& p : v) p.position = SDL_FPoint{std::round(p.position.x), std::round(p.position.y)};
   SDL_Texture* texture = impl_->TextureFor(tex, style.gray);
-  if (snap && out.a > 0 && out.d > 0 && style.blend == BlendMode::Normal) {
+  if (snap && out.a > 0 && out.d > 0 && dst.w > 0 && dst.h > 0 && style.blend == BlendMode::Normal) {
     const float sx[4] = {src.x, src.x + l, src.x + src.w - r, src.x + src.w};
     const float sy[4] = {src.y, src.y + t, src.y + src.h - b, src.y + src.h};
     CopyPieces(*impl_, texture, v, sx, sy, c);

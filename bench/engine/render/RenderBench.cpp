@@ -1,5 +1,6 @@
 // Costs of a frame's drawing on the offscreen software renderer: cached text, fresh text
-// (layout and shaping), gradient panels, and a board of buttons with and without cached copies.
+// (layout and shaping), gradient panels, a board of buttons with and without cached copies,
+// and nine-slice panels.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -113,6 +114,33 @@ void BM_ButtonBoard(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 84);
 }
 BENCHMARK(BM_ButtonBoard)->ArgName("copies")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A shop-like window of 24 nine-slice panels from the game's own art, at rest (0) and while a
+// show transition scales it (1): the nine pieces go out as copies either way.
+void BM_NineSlicePanels(benchmark::State& state) {
+  Resources res(PAIRLINK_ASSET_DIR);
+  auto r = Renderer::CreateOffscreen(720, 1280, res);
+  const TextureId panel = r->LoadTexture("UI/Game/look/look_panel.png");
+  const TextureId inset = r->LoadTexture("UI/Game/look/look_inset.png");
+  if (!panel || !inset) {
+    state.SkipWithError("nine-slice art missing");
+    return;
+  }
+  const float s = state.range(0) != 0 ? 0.9637f : 1.0f;
+  const Affine window =
+      Affine::Translate(360, 640).Multiply(Affine::Scale(s, s)).Multiply(Affine::Translate(-360, -640));
+  for (auto _ : state) {
+    r->Begin(Color{0, 0, 0, 1});
+    r->DrawImage9(panel, RectF{}, RectF{20, 180, 680, 940}, 44, 44, 44, 48, window, DrawStyle{});
+    for (int i = 0; i < 23; ++i) {
+      const RectF cell{50 + 210 * static_cast<float>(i % 3), 260 + 110 * static_cast<float>(i / 3), 190, 96};
+      r->DrawImage9(inset, RectF{}, cell, 20, 20, 20, 20, window, DrawStyle{});
+    }
+    r->End();
+  }
+  state.SetItemsProcessed(state.iterations() * 24);
+}
+BENCHMARK(BM_NineSlicePanels)->ArgName("scaled")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
