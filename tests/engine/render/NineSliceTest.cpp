@@ -126,7 +126,7 @@ TEST(NineSliceTexelTest, BordersShowEveryTexelOnItsOwnPixel) {
   std::vector<std::uint32_t> px;
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x)
-      px.push_back(static_cast<std::uint32_t>(10 * x) << 24 | static_cast<std::uint32_t>(10 * y) << 16 | 90u << 8 | 255u);
+      px.push_back(static_cast<std::uint32_t>(10 * x) << 24 | static_cast<std::uint32_t>(10 * y) << 16 | 0x5AFFu);
   Resources resources{PAIRLINK_ASSET_DIR};
   auto r = Renderer::CreateOffscreen(48, 48, resources);
   ASSERT_NE(r, nullptr);
@@ -139,11 +139,9 @@ TEST(NineSliceTexelTest, BordersShowEveryTexelOnItsOwnPixel) {
     std::string wrong;
     for (int y = 0; y < H + extra; ++y)
       for (int x = 0; x < W + extra; ++x) {
-        const int tx = texel(x, L), ty = texel(y, T);
         const std::uint32_t got = r->ReadPixel(5 + x, 4 + y);
-        if ((got >> 24) != static_cast<std::uint32_t>(10 * tx) || ((got >> 16) & 0xFF) != static_cast<std::uint32_t>(10 * ty)) {
+        if (Channel(got, 24) != 10 * texel(x, L) || Channel(got, 16) != 10 * texel(y, T))
           if (wrong.size() < 200) wrong += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
-        }
       }
     EXPECT_TRUE(wrong.empty()) << "middle stretched by " << extra << ":" << wrong;
   }
