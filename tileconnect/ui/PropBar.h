@@ -2,6 +2,7 @@
 // order): bound to the view's children, refreshed from the stored stocks for a level, and
 // flashed by the idle timer. The window gives one handler per prop.
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
