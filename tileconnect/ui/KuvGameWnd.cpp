@@ -339,6 +339,8 @@ void KuvGameWnd::OnTileTap(ui::GButton& button) {
     button.SetSelected(true);
     return;
   }
+  // The last tutorial pair ends the tutorial as it is posted; its tiles still belong to it.
+  tutorialPair_ = GuideActive();
   MsgBus::PostNil(MsgId::KUVGuideUpdate);
   CellPath path;
   if (ctrl_->Match(*a, *b, path, false, true)) {
@@ -353,9 +355,11 @@ void KuvGameWnd::OnTileTap(ui::GButton& button) {
     AfterPair(horizontal, vertical);
     RemoveButton(*first, true);
     RemoveButton(button, true);
+    tutorialPair_ = false;
     MsgBus::PlayClipSound("KUV_消除方块", 1);
     return;
   }
+  tutorialPair_ = false;
   if (CurrentLevel() <= RedTipMaxLevel) {
     if (tipRed_) tipRed_->SetTextKey("不允许连接超过三条线的方块!");
     if (ui::Transition* t = GetView()->GetTransition("_ShowRedTip")) t->Play();

@@ -180,6 +180,7 @@ private:
   ui::GButton* hintA_ = nullptr;
   ui::GButton* hintB_ = nullptr;
   bool hintShown_ = false;
+  bool tutorialPair_ = false;
   int boardWidth_ = 0;
   int boardHeight_ = 0;
   int sizeMode_ = 0;

@@ -80,7 +80,7 @@ void KuvGameWnd::RemoveButton(ui::GButton& button, bool matched) {
     const ui::Vec2 home = ufoRoot_ ? ufoRoot_->LocalToRoot({0, 0}) : ui::Vec2{};
     fx_.LaunchUfo(Vec2{centre.x, centre.y}, Vec2{home.x, home.y}, *random_);
   }
-  if (!GuideActive() && random_) KuvData::AddPig(KuvData::PigAmountForRemoval(*random_));
+  if (!GuideActive() && !tutorialPair_ && random_) KuvData::AddPig(KuvData::PigAmountForRemoval(*random_));
 }
 
 void KuvGameWnd::ParkButton(ui::GButton& button) {

@@ -19,6 +19,7 @@
 #include "framework/ui/WndMgr.h"
 #include "tests/framework/core/FrameworkTestSupport.h"
 #include "tileconnect/BoardQuery.h"
+#include "tileconnect/KuvData.h"
 #include "tileconnect/KuvLevelData.h"
 #include "tileconnect/KuvPlayCtrl.h"
 #include "tileconnect/module/KuvModule.h"
@@ -162,6 +163,7 @@ void PlayTutorial(Bot& bot) {
   bot.Frames(30);
   EXPECT_EQ(module->PlayCtrl()->LiveCount(), 0);
   EXPECT_FALSE(module->IsGuideActive());
+  EXPECT_EQ(KuvData::PigCoins(), 0) << "no tutorial pair feeds the piggy bank, the last one neither";
 }
 
 // Taps `path` until `gone` holds (a window blocks touches while it animates).
