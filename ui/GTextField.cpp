@@ -22,6 +22,14 @@ engine::TextMetrics Measure(std::string_view text, const engine::TextStyle& styl
   return FallbackMeasure(text, style.size, maxWidth);
 }
 
+float TrailingSpaceWidth(std::string_view text, const engine::TextStyle& style) {
+  std::size_t n = 0;
+  while (n < text.size() && text[text.size() - 1 - n] == ' ') ++n;
+  if (n == 0) return 0;
+  const float space = Measure("a a", style, 0).width - Measure("aa", style, 0).width;
+  return space > 0 ? space * static_cast<float>(n) : 0;
+}
+
 bool HasRenderer() {
   GRoot* root = GRoot::Current();
   return root && root->Renderer();
@@ -174,6 +182,8 @@ void GTextField::LayoutRich(float maxWidth) {
           take = seg.substr(0, fit);
           m = Measure(take, st, 0);
         }
+        // Measuring trims trailing spaces; a run that goes on in another style keeps them.
+        if (take.size() == seg.size()) m.width += TrailingSpaceWidth(take, st);
         pieces_.push_back({std::string(take), st, x, y, m.width, m.height, run.link});
         x += m.width;
         lineH = std::max(lineH, m.height);

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "ui/GGraph.h"
 #include "ui/GImage.h"
+#include "ui/GTextField.h"
 
 namespace ui {
 namespace {
@@ -71,6 +72,24 @@ TEST(RootTest, RenderLayersDrawAboveTreeOrder) {
   root.Draw(*renderer);
   renderer->End();
   EXPECT_EQ(renderer->ReadPixel(100, 50), 0x00FF00FFu);
+}
+
+TEST(RootTest, RichTextKeepsTheSpaceBeforeAStyledRun) {
+  engine::Resources res(PAIRLINK_ASSET_DIR);
+  auto renderer = engine::Renderer::CreateOffscreen(720, 128, res);
+  ASSERT_TRUE(renderer);
+  GRoot root;
+  root.SetRenderer(renderer.get());
+  auto width = [&](ObjectType type, const char* text) {
+    auto* t = static_cast<GTextField*>(root.AddChild(std::make_unique<GTextField>(type)));
+    t->SetFontSize(30);
+    t->SetText(text);
+    return t->TextSize().x;
+  };
+  const float plain = width(ObjectType::Text, "Collect 50 stars");
+  const float rich = width(ObjectType::RichText, "Collect [color=#ff0000]50[/color] stars");
+  EXPECT_GT(plain, width(ObjectType::Text, "Collect50 stars") + 4) << "a space has a width";
+  EXPECT_NEAR(rich, plain, 1.5f);
 }
 
 TEST(RootTest, DirtyFlagAndAnimationTellWhenAFrameIsNeeded) {
