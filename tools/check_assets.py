@@ -19,6 +19,7 @@ Prints every problem found and exits 1 if there was any.
 import os
 import sys
 import wave
+import xml.etree.ElementTree as ET
 
 import numpy as np
 from PIL import Image
@@ -158,12 +159,25 @@ def check_backgrounds(root, problems):
             problems.append("%s: bought with coins but no price" % where)
         ui = os.path.join(root, "UI")
         open_image(os.path.join(ui, "zt_bj_%d" % ident, "zt_bj_%d.png" % ident), (720, 1280), problems)
+        check_bg_package(os.path.join(ui, "zt_bj_%d" % ident, "package.xml"), "zt_bj_%d" % ident, problems)
         open_image(os.path.join(ui, "Game", "themes", "zjm_zt_theme_bj_%d.png" % ident), (200, 356), problems)
         if kind == 3:
             open_image(os.path.join(ui, "Game", "jigsaw", "zjm_pt_bj_slt_%d.png" % ident), (575, 575), problems)
             open_image(os.path.join(ui, "Game", "jigsaw", "zjm_bj_slt_%d.png" % ident), (150, 150), problems)
     if in_use != [1]:
         problems.append("%s: backgrounds in use at first are %s, expected [1]" % (table, in_use))
+
+
+def check_bg_package(path, name, problems):
+    """A background shows as item `name` of package `name`; without it the window stays plain."""
+    try:
+        root = ET.parse(path).getroot()
+    except (OSError, ET.ParseError) as e:
+        problems.append("%s: unreadable package (%s)" % (path, e))
+        return
+    images = {i.get("id"): i.get("file") for i in root.iter("image")}
+    if root.get("name") != name or images.get(name) != name + ".png":
+        problems.append("%s: package must be named %s with image %s -> %s.png" % (path, name, name, name))
 
 
 def check_wav(path, problems):

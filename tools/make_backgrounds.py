@@ -411,6 +411,13 @@ def rounded(img, radius, rim=None):
     return out
 
 
+def write_package(folder, n):
+    # The window framework loads a background as item "zt_bj_N" of its own package.
+    name = "zt_bj_%d" % n
+    with open(os.path.join(folder, "package.xml"), "w", encoding="utf-8") as out:
+        out.write('<package name="%s">\n  <image id="%s" file="%s.png"/>\n</package>\n' % (name, name, name))
+
+
 def main():
     assert len(BACKGROUNDS) == assetlib.BACKGROUND_COUNT
     os.makedirs(assetlib.THEMES, exist_ok=True)
@@ -423,6 +430,7 @@ def main():
         folder = os.path.join(assetlib.ASSETS, "UI", "zt_bj_%d" % n)
         os.makedirs(folder, exist_ok=True)
         img.save(os.path.join(folder, "zt_bj_%d.png" % n), optimize=True)
+        write_package(folder, n)
         card = rounded(img.resize(PREVIEW, Image.LANCZOS), 16, rim=(255, 255, 255, 200))
         card.save(os.path.join(assetlib.THEMES, "zjm_zt_theme_bj_%d.png" % n), optimize=True)
         kind, price = UNLOCK[n]
