@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/headless/HeadlessBackend.h"
@@ -150,6 +151,7 @@ void App::SetForeground(bool focus, bool visible) {
     ForEachComponent([](Component& c) { c.OnApplicationPause(false); });
     ForEachComponent([](Component& c) { c.OnApplicationFocus(true); });
     frameRequested_ = true;
+    mustDraw_ = true;
   }
 }
 
@@ -172,6 +174,11 @@ void App::HandleEvent(const BackendEvent& e) {
         desktop->SetScreen(m);
       }
       frameRequested_ = true;
+      mustDraw_ = true;
+      break;
+    case K::Exposed:
+      frameRequested_ = true;
+      mustDraw_ = true;
       break;
     case K::Wake: break;
   }
@@ -203,8 +210,8 @@ void App::Frame() {
     input_.Deliver();
     http_->DispatchCompletions();
     ForEachComponent([](Component& c) { c.Update(); });
-    if (renderHook_) renderHook_();
-    backend_->Present();
+    const bool mustDraw = std::exchange(mustDraw_, false);
+    if (!renderHook_ || renderHook_(mustDraw)) backend_->Present();
   }
   inFrame_ = false;
   if (quit_ && !shutDown_) Shutdown();

@@ -3,7 +3,8 @@
 //
 // A frame: poll backend events (focus, touches, quit) -> queued SendMessage deliveries ->
 // advance Time (delta capped, scaled) -> pre-update hooks -> deliver touches -> dispatch
-// HTTP completions -> Update every component (creation order) -> render hook -> present.
+// HTTP completions -> Update every component (creation order) -> render hook -> present,
+// when the hook drew (a window keeps its last picture until something changes).
 // In the background (unfocused or hidden) a frame only polls events and runs the pre-update
 // hooks: components got OnApplicationFocus(false) and OnApplicationPause(true) on the way
 // in, and prefs were saved.
@@ -70,8 +71,10 @@ public:
   bool HasFocus() const { return focus_ && visible_; }
 
   // Hooks for the layers above (the renderer, the automation runner). Pre-update hooks also
-  // run in the background; the render hook does not.
-  void SetRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
+  // run in the background; the render hook does not. The render hook answers whether it
+  // drew; `mustDraw` is set when the window lost its picture (exposed, resized, shown).
+  using RenderHook = std::function<bool(bool mustDraw)>;
+  void SetRenderHook(RenderHook hook) { renderHook_ = std::move(hook); }
   void AddPreUpdateHook(std::function<void()> hook) { preUpdateHooks_.push_back(std::move(hook)); }
 
   Time& time() { return time_; }
@@ -104,12 +107,13 @@ private:
   std::vector<std::unique_ptr<GameObject>> objects_;
   struct PendingMessage { std::string object, method, argument; };
   std::vector<PendingMessage> messages_;
-  std::function<void()> renderHook_;
+  RenderHook renderHook_;
   std::vector<std::function<void()>> preUpdateHooks_;
   std::vector<BackendEvent> events_;
   double lastFrameTime_ = 0;
   double wakeAt_ = 0;
   bool frameRequested_ = true;
+  bool mustDraw_ = true;
   bool focus_ = true;
   bool visible_ = true;
   bool quit_ = false;

@@ -6,7 +6,7 @@
 namespace engine {
 
 struct BackendEvent {
-  enum class Kind { Quit, FocusGained, FocusLost, Hidden, Shown, TouchBegan, TouchMoved, TouchEnded, Resized, Wake };
+  enum class Kind { Quit, FocusGained, FocusLost, Hidden, Shown, TouchBegan, TouchMoved, TouchEnded, Resized, Exposed, Wake };
   Kind kind = Kind::Wake;
   float x = 0, y = 0;  // touches, in drawable (output) pixels
   int width = 0, height = 0;  // Resized: the new drawable size

@@ -17,7 +17,8 @@ public:
   void Wake() override {}
   int Width() const override { return width_; }
   int Height() const override { return height_; }
-  void Present() override {}
+  void Present() override { ++presents_; }
+  int Presents() const { return presents_; }
 
   // The clock advances by the step at every PollEvents (once per frame).
   void SetStep(double seconds) { step_ = seconds; }
@@ -30,6 +31,7 @@ private:
   int height_ = 1280;
   double step_ = 1.0 / 60.0;
   double now_ = 0;
+  int presents_ = 0;
   std::mutex mutex_;
   std::vector<BackendEvent> injected_;
 };

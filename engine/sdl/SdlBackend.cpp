@@ -75,6 +75,7 @@ struct SdlBackend::Impl {
           case SDL_WINDOWEVENT_FOCUS_GAINED: e.kind = K::FocusGained; break;
           case SDL_WINDOWEVENT_FOCUS_LOST: e.kind = K::FocusLost; break;
           case SDL_WINDOWEVENT_CLOSE: e.kind = K::Quit; break;
+          case SDL_WINDOWEVENT_EXPOSED: e.kind = K::Exposed; break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             e.kind = K::Resized;
             DrawableSize(e.width, e.height);

@@ -39,7 +39,7 @@ void UiStage::Start() {
   InstallLocaleText();
   root_->AttachInput(app_->input());
   SyncWindowSize();
-  app_->SetRenderHook([this] { Render(); });
+  app_->SetRenderHook([this](bool mustDraw) { return Render(mustDraw); });
 }
 
 void UiStage::SyncWindowSize() {
@@ -58,12 +58,14 @@ void UiStage::Update() {
   if (root_->IsAnimating()) app_->RequestFrame();
 }
 
-void UiStage::Render() {
-  if (!renderer_) return;
+bool UiStage::Render(bool mustDraw) {
+  if (!renderer_) return false;
   // Modules tick after the stage's Update and may have started an animation since.
   if (root_->IsAnimating()) app_->RequestFrame();
-  if (!window_ && (screenshotsOnly_ || !root_->NeedsFrame())) return;
+  const bool wanted = window_ ? (mustDraw || root_->NeedsFrame()) : (!screenshotsOnly_ && root_->NeedsFrame());
+  if (!wanted) return false;
   DrawNow();
+  return true;
 }
 
 void UiStage::DrawNow() {
@@ -77,7 +79,10 @@ void UiStage::DrawNow() {
 bool UiStage::SaveScreenshot(const std::string& path) {
   if (!renderer_) return false;
   DrawNow();
-  return renderer_->SavePng(path);
+  const bool saved = renderer_->SavePng(path);
+  // That picture is not presented: the window's next frame draws again.
+  if (window_) root_->MarkDirty();
+  return saved;
 }
 
 }  // namespace pl

@@ -1,9 +1,10 @@
 // The UI stage of a run: owns the UI root and the renderer (the window's renderer on a real
 // window, an offscreen software renderer when headless), feeds the engine's touches to the
 // root, updates it with the scaled frame delta and draws it in the app's render hook.
-// An idle stage sleeps: no RequestFrame while nothing animates, and headless frames that
-// would show nothing new are not drawn. A window is redrawn on every frame it presents,
-// since its back buffer does not survive presenting.
+// An idle stage sleeps: no RequestFrame while nothing animates, and frames that would show
+// nothing new are not drawn. A window draws whole frames (its back buffer does not survive
+// presenting) and presents only those, so between them it keeps showing the last one; a
+// window that lost its picture is drawn again.
 // Lives on its own engine object created before "main", so the root exists before any
 // module asks for it; it must outlive every window (destroyed with the app).
 #pragma once
@@ -47,7 +48,8 @@ public:
   long DrawnFrames() const { return drawnFrames_; }
 
 private:
-  void Render();
+  // True when it drew a frame for the window to present.
+  bool Render(bool mustDraw);
   void DrawNow();
   void SyncWindowSize();
 

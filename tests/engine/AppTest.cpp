@@ -161,7 +161,7 @@ TEST_F(AppTest, FrameStepsRunInOrder) {
   app->CreateObject("main").AddComponent<Step>().j = &journal;
   app->AddPreUpdateHook([&] { journal.push_back("pre"); });
   app->input().AddListener([&](const Touch&) { journal.push_back("touch"); });
-  app->SetRenderHook([&] { journal.push_back("render"); });
+  app->SetRenderHook([&](bool) { journal.push_back("render"); return true; });
   // A refused URL still completes through the queue, so it shows where completions run.
   app->http().Get("file:///etc/hostname", [&](const HttpResponse& r) {
     journal.push_back(r.ok ? "http-ok" : "http-failed");
@@ -174,6 +174,38 @@ TEST_F(AppTest, FrameStepsRunInOrder) {
   app->Frame();
   EXPECT_EQ(journal, (Journal{"pre", "touch", "http-failed", "update", "render"}));
   EXPECT_TRUE(app->input().IsDown());
+}
+
+TEST_F(AppTest, OnlyDrawnFramesArePresentedAndALostPictureIsAskedFor) {
+  std::vector<bool> asked;
+  bool draw = false;
+  app->SetRenderHook([&](bool mustDraw) {
+    asked.push_back(mustDraw);
+    return draw || mustDraw;
+  });
+  app->Frame();  // the first frame has nothing on screen yet
+  app->Frame();
+  app->Frame();
+  EXPECT_EQ(asked, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(backend_->Presents(), 1);
+  draw = true;
+  app->Frame();
+  EXPECT_EQ(backend_->Presents(), 2);
+  draw = false;
+  for (auto kind : {BackendEvent::Kind::Exposed, BackendEvent::Kind::Resized}) {
+    asked.clear();
+    Inject(kind);
+    app->Frame();
+    app->Frame();
+    EXPECT_EQ(asked, (std::vector<bool>{true, false}));
+  }
+  EXPECT_EQ(backend_->Presents(), 4);
+  Inject(BackendEvent::Kind::FocusLost);
+  app->Frame();
+  asked.clear();
+  Inject(BackendEvent::Kind::FocusGained);
+  app->Frame();
+  EXPECT_EQ(asked, (std::vector<bool>{true}));
 }
 
 TEST_F(AppTest, RunStopsAfterMaxFramesAndOnQuitFromAComponent) {

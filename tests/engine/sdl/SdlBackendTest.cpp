@@ -169,7 +169,7 @@ TEST(SdlAppTest, AppRunsFramesOnTheWindow) {
   SDL_free(viaSdl);
   EXPECT_EQ(app.device().GetClipboard(), "share text 中");
   int rendered = 0;
-  app.SetRenderHook([&] { ++rendered; });
+  app.SetRenderHook([&](bool) { ++rendered; return true; });
   app.Run(3);
   EXPECT_EQ(rendered, 3);
   EXPECT_EQ(app.time().frameCount(), 3);

@@ -2,10 +2,15 @@
 // while its stripe sweeps.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include "engine/App.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdl/SdlBackend.h"
 #include "framework/ui/ButtonFlashModule.h"
 #include "framework/ui/INativeLink.h"
 #include "tests/framework/ui/WndTestSupport.h"
+#include "ui/GGraph.h"
 #include "ui/GImage.h"
 
 namespace pl::test {
@@ -26,6 +31,49 @@ TEST(UiStage, IdleFramesDrawNothing) {
   const long after = w.stage->DrawnFrames();
   w.Frames(30);
   EXPECT_EQ(w.stage->DrawnFrames(), after);
+}
+
+// The window keeps its last picture: idle frames draw and present nothing, a change draws
+// once, and a window that lost its picture, or whose frame went to a screenshot, draws again.
+TEST(UiStage, AWindowDrawsWhatChangedOrWasLost) {
+  auto backend = engine::SdlBackend::Create("Pairlink");
+  ASSERT_NE(backend, nullptr);
+  auto* window = static_cast<SDL_Window*>(backend->NativeWindow());
+  engine::AppConfig config;
+  config.prefsFile = ":memory:";
+  config.assetRoot = PAIRLINK_ASSET_DIR;
+  engine::App app(config, std::move(backend), nullptr);
+  auto& stage = app.CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
+  auto graph = std::make_unique<ui::GGraph>();
+  ui::GGraph* box = graph.get();
+  for (int i = 0; i < 3; ++i) app.Frame();
+  stage.Root().AddChild(std::move(graph));
+  box->SetSize(40, 40);
+  app.Frame();
+  const long settled = stage.DrawnFrames();
+  ASSERT_GE(settled, 1);
+  for (int i = 0; i < 10; ++i) app.Frame();
+  EXPECT_EQ(stage.DrawnFrames(), settled);
+
+  box->SetXY(100, 100);
+  app.Frame();
+  app.Frame();
+  EXPECT_EQ(stage.DrawnFrames(), settled + 1);
+
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  exposed.window.windowID = SDL_GetWindowID(window);
+  SDL_PushEvent(&exposed);
+  app.Frame();
+  app.Frame();
+  EXPECT_EQ(stage.DrawnFrames(), settled + 2);
+
+  engine::test::TempDir dir;
+  ASSERT_TRUE(stage.SaveScreenshot(dir.path() + "/shot.png"));
+  app.Frame();
+  app.Frame();
+  EXPECT_EQ(stage.DrawnFrames(), settled + 4) << "the screenshot's picture is not presented, so the frame draws";
 }
 
 class Version30 : public INativeLink {
