@@ -1,7 +1,10 @@
 #include "framework/ui/UIUtil.h"
 
 #include "engine/App.h"
+#include "ui/Controller.h"
 #include "ui/GComponent.h"
+#include "ui/GRoot.h"
+#include "ui/GTween.h"
 
 namespace pl {
 namespace {
@@ -15,6 +18,15 @@ engine::Random& Generator() {
 }  // namespace
 
 void UIUtil::SetLayer(ui::GObject& obj, int layer) { obj.SetRenderLayer(layer, true); }
+
+void UIUtil::SetPage(ui::GComponent* comp, const char* controller, int page) {
+  if (ui::Controller* c = comp ? comp->GetController(controller) : nullptr) c->SetSelectedIndex(page);
+}
+
+ui::TweenManager* UIUtil::Tweens() {
+  ui::GRoot* root = ui::GRoot::Current();
+  return root ? &root->Tweens() : nullptr;
+}
 
 const std::vector<int>& UIUtil::RandomOrder(int n) {
   pool_.clear();

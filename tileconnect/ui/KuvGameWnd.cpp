@@ -26,15 +26,6 @@
 namespace pl {
 namespace {
 
-void SetPage(ui::GComponent* comp, const char* controller, int page) {
-  if (ui::Controller* c = comp ? comp->GetController(controller) : nullptr) c->SetSelectedIndex(page);
-}
-
-ui::TweenManager* Tweens() {
-  ui::GRoot* root = ui::GRoot::Current();
-  return root ? &root->Tweens() : nullptr;
-}
-
 std::unique_ptr<ui::GComponent> MakeLayer(const char* name, float w, float h) {
   auto layer = std::make_unique<ui::GComponent>(ui::ObjectType::Component);
   layer->SetName(name);
@@ -56,7 +47,7 @@ void KuvGameWnd::OnOpen() {
 }
 
 void KuvGameWnd::OnShow() {
-  if (ui::GComponent* view = GetView()) SetPage(view, "_Light", KuvData::LightMode());
+  if (ui::GComponent* view = GetView()) UIUtil::SetPage(view, "_Light", KuvData::LightMode());
   RefreshPropBar();
 }
 
@@ -203,9 +194,9 @@ void KuvGameWnd::RebuildBoard(const std::vector<LLLBox*>& tiles, int width, int 
   boardHeight_ = height;
   sizeMode_ = ctrl_ ? ctrl_->SizeModeValue() : 0;
   const int mode = std::clamp(sizeMode_, 0, 2);
-  SetPage(GetView(), "Model", mode);
-  SetPage(root_, "Model", mode);
-  SetPage(GetView(), "yindao", GuideActive() ? 1 : 0);
+  UIUtil::SetPage(GetView(), "Model", mode);
+  UIUtil::SetPage(root_, "Model", mode);
+  UIUtil::SetPage(GetView(), "yindao", GuideActive() ? 1 : 0);
 
   BoardGeometry g;
   g.gap = Gap[mode];
@@ -226,7 +217,7 @@ void KuvGameWnd::RebuildBoard(const std::vector<LLLBox*>& tiles, int width, int 
         fuseBar->SetMax(100);
         fuseBar->SetValue(100);
       }
-      SetPage(b->GetChildAs<ui::GComponent>("bom"), "_Model", 0);
+      UIUtil::SetPage(b->GetChildAs<ui::GComponent>("bom"), "_Model", 0);
       OfferTip(PrefKeys::BomTipWnd, MsgId::OpenBomTipWnd);
     } else {
       boxs_->SendToBack(b);
@@ -240,8 +231,8 @@ void KuvGameWnd::RebuildBoard(const std::vector<LLLBox*>& tiles, int width, int 
       OnTileTap(*b);
     });
     b->SetSelected(false);
-    SetPage(b, "size", mode);
-    SetPage(b, "IsCanTouch", 0);
+    UIUtil::SetPage(b, "size", mode);
+    UIUtil::SetPage(b, "IsCanTouch", 0);
     b->SetTouchable(true);
     if (ui::GObject* bg = b->GetChild("bg")) g.tileWidth = static_cast<int>(bg->Width());
     lines_.SetGeometry(g);
@@ -253,9 +244,9 @@ void KuvGameWnd::RebuildBoard(const std::vector<LLLBox*>& tiles, int width, int 
     b->SetAlpha(1);
     b->SetRotation(0);
     buttons_.push_back(b);
-    SetPage(b, "bomStatus", tile->_BomTime > 0 ? 1 : 0);
-    SetPage(b, "isCuizi", tile->isCuizi ? 1 : 0);
-    SetPage(b, "isUFO", tile->isUFO ? 1 : 0);
+    UIUtil::SetPage(b, "bomStatus", tile->_BomTime > 0 ? 1 : 0);
+    UIUtil::SetPage(b, "isCuizi", tile->isCuizi ? 1 : 0);
+    UIUtil::SetPage(b, "isUFO", tile->isUFO ? 1 : 0);
     hammer = hammer || tile->isCuizi;
     ufo = ufo || tile->isUFO;
   }
@@ -273,7 +264,7 @@ void KuvGameWnd::RebuildBoard(const std::vector<LLLBox*>& tiles, int width, int 
 }
 
 void KuvGameWnd::EntryAnimation(bool reshuffle) {
-  ui::TweenManager* tw = Tweens();
+  ui::TweenManager* tw = UIUtil::Tweens();
   if (!tw) return;
   const int kind = reshuffle ? 0 : UIUtil::RandomInt(0, 3);
   for (ui::GButton* b : buttons_) {
@@ -367,7 +358,7 @@ void KuvGameWnd::OnTileTap(ui::GButton& button) {
     if (ctrl_->Match(*a, *b, route, true, false) && route.size() > 1) ShowDemonstration(route);
   }
   MsgBus::PlayClipSound("KUV_连错线", 1);
-  if (ui::TweenManager* tw = Tweens()) tw->Shake(*GetView(), 3, 0.5f).SetEase(ui::EaseType::BackInOut);
+  if (ui::TweenManager* tw = UIUtil::Tweens()) tw->Shake(*GetView(), 3, 0.5f).SetEase(ui::EaseType::BackInOut);
   selected_->SetSelected(false);
   selected_ = &button;
   button.SetSelected(true);

@@ -31,15 +31,6 @@
 namespace pl {
 namespace {
 
-void SetPage(ui::GComponent* comp, const char* controller, int page) {
-  if (ui::Controller* c = comp ? comp->GetController(controller) : nullptr) c->SetSelectedIndex(page);
-}
-
-ui::TweenManager* Tweens() {
-  ui::GRoot* root = ui::GRoot::Current();
-  return root ? &root->Tweens() : nullptr;
-}
-
 struct GuideStep {
   Cell first;
   Cell second;
@@ -56,7 +47,7 @@ constexpr GuideStep GuideSteps[10] = {
 }  // namespace
 
 void KuvGameWnd::Pulse(ui::GButton* button) {
-  ui::TweenManager* tw = Tweens();
+  ui::TweenManager* tw = UIUtil::Tweens();
   if (!button || !tw) return;
   tw->Kill(button);
   button->SetScale(1, 1);
@@ -64,7 +55,7 @@ void KuvGameWnd::Pulse(ui::GButton* button) {
 }
 
 void KuvGameWnd::StopPulse(ui::GButton* button) {
-  ui::TweenManager* tw = Tweens();
+  ui::TweenManager* tw = UIUtil::Tweens();
   if (!button || !tw) return;
   tw->Kill(button);
   button->SetScale(1, 1);
@@ -92,7 +83,7 @@ void KuvGameWnd::ShowHint(bool fromProp, bool free) {
       const ui::Vec2 pb = TileCentreRoot(*hintB_);
       GuideHand::StopGuide();
       GuideHand::ShowMove(pa.x, pa.y, pb.x, pb.y, 1.8f, 1, true, 2);
-      if (ui::TweenManager* tw = Tweens()) {
+      if (ui::TweenManager* tw = UIUtil::Tweens()) {
         if (handStop_) handStop_->Kill();
         std::weak_ptr<void> alive = life_;
         handStop_ = &tw->DelayedCall(3).SetLife(alive).OnComplete([this](ui::GTweener&) {
@@ -149,7 +140,7 @@ bool KuvGameWnd::Tick(int remainingMs) {
   }
   if (step == BombFuse::Step::Exploded) return true;
   if (fuseButton_) {
-    SetPage(fuseButton_->GetChildAs<ui::GComponent>("bom"), "_Model", fuse_->Warning() ? 1 : 0);
+    UIUtil::SetPage(fuseButton_->GetChildAs<ui::GComponent>("bom"), "_Model", fuse_->Warning() ? 1 : 0);
     if (auto* bar = fuseButton_->GetChildAs<ui::GProgressBar>("bar")) {
       bar->SetMax(static_cast<float>(fuse_->BarMax()));
       bar->SetValue(static_cast<float>(fuse_->BarValue()));
@@ -176,8 +167,8 @@ void KuvGameWnd::UpdateAlarm(int remainingMs) {
 
 void KuvGameWnd::DropBombFuse() {
   if (fuseButton_) {
-    SetPage(fuseButton_, "bomStatus", 0);
-    SetPage(fuseButton_->GetChildAs<ui::GComponent>("bom"), "_Model", 0);
+    UIUtil::SetPage(fuseButton_, "bomStatus", 0);
+    UIUtil::SetPage(fuseButton_->GetChildAs<ui::GComponent>("bom"), "_Model", 0);
   }
   fuse_.reset();
   fuseButton_ = nullptr;
@@ -207,7 +198,7 @@ void KuvGameWnd::TimeBonus(int remainingMs, int bonusStars) {
   const ui::Vec2 to = TargetStarRoot();
   MsgBus::PlayLoopBeizer(Vec2{from.x, from.y}, Vec2{to.x, to.y}, nullptr, nullptr, static_cast<float>(n),
                          "ui://Game/xian_dian1", 8, -150);
-  ui::TweenManager* tw = Tweens();
+  ui::TweenManager* tw = UIUtil::Tweens();
   if (!tw) return;
   std::weak_ptr<void> alive = life_;
   const int drop = remainingMs / n;
@@ -238,9 +229,9 @@ void KuvGameWnd::ShowStars(int litStars, int barMax, int value) {
     }
   }
   if (!starBar_) return;
-  if (ui::TweenManager* tw = Tweens()) tw->Kill(starBar_);
+  if (ui::TweenManager* tw = UIUtil::Tweens()) tw->Kill(starBar_);
   starBar_->SetMax(static_cast<float>(std::max(1, barMax)));
-  if (ui::TweenManager* tw = Tweens()) {
+  if (ui::TweenManager* tw = UIUtil::Tweens()) {
     ui::GProgressBar* bar = starBar_;
     tw->To(bar->Value(), static_cast<float>(value), 0.5f)
         .SetTarget(bar)
@@ -266,10 +257,10 @@ void KuvGameWnd::OnGuide(int step) {
   for (ui::GButton* b : buttons_) {
     const LLLBox* t = TileOf(*b);
     const bool open = t && ((t->X == s.first.X && t->Y == s.first.Y) || (t->X == s.second.X && t->Y == s.second.Y));
-    SetPage(b, "IsCanTouch", open ? 0 : 1);
+    UIUtil::SetPage(b, "IsCanTouch", open ? 0 : 1);
     b->SetTouchable(open);
   }
-  ui::TweenManager* tw = Tweens();
+  ui::TweenManager* tw = UIUtil::Tweens();
   if (!tw) return;
   std::weak_ptr<void> alive = life_;
   tw->DelayedCall(s.delay).SetLife(alive).OnComplete([this, step](ui::GTweener&) {

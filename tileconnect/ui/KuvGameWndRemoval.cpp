@@ -23,21 +23,8 @@
 #include "ui/GTween.h"
 
 namespace pl {
-namespace {
-
-void SetPage(ui::GComponent* comp, const char* controller, int page) {
-  if (ui::Controller* c = comp ? comp->GetController(controller) : nullptr) c->SetSelectedIndex(page);
-}
-
-ui::TweenManager* Tweens() {
-  ui::GRoot* root = ui::GRoot::Current();
-  return root ? &root->Tweens() : nullptr;
-}
-
-}  // namespace
-
 void KuvGameWnd::RemoveButton(ui::GButton& button, bool matched) {
-  ui::TweenManager* tw = Tweens();
+  ui::TweenManager* tw = UIUtil::Tweens();
   if (tw) tw->Kill(&button);
   if (&button == hintA_ || &button == hintB_) StopPulse(&button);
   button.SetSelected(false);
@@ -48,7 +35,7 @@ void KuvGameWnd::RemoveButton(ui::GButton& button, bool matched) {
   button.ClearListeners(ui::EventType::Click);
   button.SetName("");
   if (GuideActive()) {
-    SetPage(&button, "IsCanTouch", 0);
+    UIUtil::SetPage(&button, "IsCanTouch", 0);
     button.SetTouchable(true);
   }
   const ui::Vec2 centre = TileCentreRoot(button);
@@ -84,7 +71,7 @@ void KuvGameWnd::RemoveButton(ui::GButton& button, bool matched) {
 }
 
 void KuvGameWnd::ParkButton(ui::GButton& button) {
-  if (ui::TweenManager* tw = Tweens()) tw->Kill(&button);
+  if (ui::TweenManager* tw = UIUtil::Tweens()) tw->Kill(&button);
   button.SetXY(ParkPos, ParkPos);
   button.SetScale(1, 1);
   button.SetSelected(false);
@@ -136,7 +123,7 @@ ui::Vec2 KuvGameWnd::TargetStarRoot() const {
 
 void KuvGameWnd::BumpTargetStar() {
   ui::GObject* star = TargetStar();
-  ui::TweenManager* tw = Tweens();
+  ui::TweenManager* tw = UIUtil::Tweens();
   if (!star || !tw) return;
   tw->Kill(star);
   star->SetScale(starScale_, starScale_);
@@ -147,7 +134,7 @@ void KuvGameWnd::BumpTargetStar() {
 }
 
 void KuvGameWnd::AfterPair(int horizontal, int vertical) {
-  ui::TweenManager* tw = Tweens();
+  ui::TweenManager* tw = UIUtil::Tweens();
   std::weak_ptr<void> alive = life_;
   if (tw)
     tw->DelayedCall(0.7f).SetLife(alive).OnComplete(
@@ -164,7 +151,7 @@ void KuvGameWnd::EffectLine(int horizontal, int vertical) {
     const ui::Vec2 from{s.obj->X(), s.obj->Y()};
     const float dist = std::sqrt((target.x - from.x) * (target.x - from.x) + (target.y - from.y) * (target.y - from.y));
     const float duration = std::clamp(dist / span * 0.75f, 0.2f, 1.0f);
-    ui::TweenManager* tw = Tweens();
+    ui::TweenManager* tw = UIUtil::Tweens();
     if (!tw) break;
     const float angle = std::atan2(target.y - from.y, target.x - from.x) * 57.29578f;
     tw->Rotate(*s.obj, angle, 0.2f).SetTarget(s.obj).SetLife(s.life);
@@ -191,7 +178,7 @@ void KuvGameWnd::EffectLine(int horizontal, int vertical) {
 }
 
 void KuvGameWnd::ShiftDone(bool moved) {
-  ui::TweenManager* tw = Tweens();
+  ui::TweenManager* tw = UIUtil::Tweens();
   if (!tw) return;
   std::weak_ptr<void> alive = life_;
   tw->DelayedCall(moved ? 0.7f : 0.5f).SetLife(alive).OnComplete([this](ui::GTweener&) { ReshuffleCheck(); });
@@ -222,7 +209,7 @@ void KuvGameWnd::Burst(ui::GButton& button) {
 }
 
 void KuvGameWnd::OnUFO(const std::vector<LLLBox*>& tiles) {
-  ui::TweenManager* tw = Tweens();
+  ui::TweenManager* tw = UIUtil::Tweens();
   const ui::Vec2 target = ufoRoot_ && boxs_ ? boxs_->RootToLocal(ufoRoot_->LocalToRoot({0, 0})) : ui::Vec2{};
   std::weak_ptr<void> alive = life_;
   for (LLLBox* t : tiles) {

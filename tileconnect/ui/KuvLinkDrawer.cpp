@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/ui/UIUtil.h"
 #include "ui/Controller.h"
 #include "ui/GComponent.h"
 #include "ui/GRoot.h"
@@ -20,10 +21,6 @@ ui::GComponent* Create(const char* component) {
   if (!comp) return nullptr;
   made.release();
   return comp;
-}
-
-void SetPage(ui::GComponent* comp, const char* controller, int page) {
-  if (ui::Controller* c = comp ? comp->GetController(controller) : nullptr) c->SetSelectedIndex(page);
 }
 
 // Inset of a line inside a cell along one axis: the margin ring sits closer to the board.
@@ -102,7 +99,7 @@ void KuvLinkDrawer::Link(const CellPath& path, int& horizontal, int& vertical, b
       pieceVertical = isVertical;
       length = 0;
       (isVertical ? vertical : horizontal) += 1;
-      SetPage(piece, "model", model);
+      UIUtil::SetPage(piece, "model", model);
       piece->SetAlpha(0);
       root->Tweens().Fade(*piece, 1, 0.2f).SetTarget(piece).SetLife(piece->LifeToken());
       if (isVertical)
@@ -156,7 +153,7 @@ void KuvLinkDrawer::AddTurnMarker(ui::Vec2 at, int demoKind, int turn, bool yes)
   if (!stars_) return;
   ui::GComponent* quan = Create("Quan");
   if (!quan) return;
-  SetPage(quan, "status", demoKind - 1);
+  UIUtil::SetPage(quan, "status", demoKind - 1);
   quan->SetText(std::to_string(turn));
   quan->SetXY(at.x, at.y);
   stars_->AddChild(std::unique_ptr<ui::GObject>(quan));
