@@ -19,6 +19,7 @@
 #include "framework/ui/WndMgr.h"
 #include "services/ads/RXUtilsAds.h"
 #include "tests/framework/core/FrameworkTestSupport.h"
+#include "tests/framework/core/WorldSetup.h"
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
 #include "ui/GRoot.h"
@@ -63,15 +64,10 @@ public:
   // `prefsFile`: ":memory:" or an absolute path shared by several worlds in turn.
   explicit EconomyWorld(std::string prefsFile = ":memory:") : t(1.0 / kFps, std::move(prefsFile)) {
     RXUtilsAds::ResetStatics();
-    stage = &t.app->CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
-    stage->Root().Packages().SetAssetRoot(PAIRLINK_ASSET_DIR);
+    stage = &AddShippedStage(t);
     BootConfig boot;
     boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
-    boot.modules.Set(ModuleSlot::Analytics, [this]() -> std::unique_ptr<IModule> {
-      auto p = std::make_unique<EconomyProbe>();
-      probe = p.get();
-      return p;
-    });
+    SetProbe(boot, probe);
     boot.modules.Set<CoinMgr>(ModuleSlot::Coin);
     boot.modules.Set<BeizerMgr>(ModuleSlot::Beizer);
     main = &t.app->CreateObject(MainScript::ObjectName).AddComponent<MainScript>(std::move(boot));

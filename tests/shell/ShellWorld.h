@@ -31,6 +31,7 @@
 #include "shell/ShareModule.h"
 #include "shell/StopModule.h"
 #include "tests/framework/core/FrameworkTestSupport.h"
+#include "tests/framework/core/WorldSetup.h"
 #include "ui/GComponent.h"
 #include "ui/GRoot.h"
 #include "ui/Package.h"
@@ -97,15 +98,10 @@ public:
     s.Set("privacyUrl", "https://example.org/privacy");
     s.Set("supportEmail", "help@example.org");
     s.Set("version", "1.2");
-    stage = &t.app->CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
-    stage->Root().Packages().SetAssetRoot(PAIRLINK_ASSET_DIR);
+    stage = &AddShippedStage(t);
     BootConfig boot;
     boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
-    boot.modules.Set(ModuleSlot::Analytics, [this]() -> std::unique_ptr<IModule> {
-      auto p = std::make_unique<ShellProbe>();
-      probe = p.get();
-      return p;
-    });
+    SetProbe(boot, probe);
     boot.modules.Set<SettingsModule>(ModuleSlot::Settings);
     boot.modules.Set<ReviewModule>(ModuleSlot::Review);
     boot.modules.Set<ShareModule>(ModuleSlot::Share);

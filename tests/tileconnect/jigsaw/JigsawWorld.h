@@ -16,6 +16,7 @@
 #include "framework/ui/UiStage.h"
 #include "framework/ui/WndMgr.h"
 #include "tests/framework/core/FrameworkTestSupport.h"
+#include "tests/framework/core/WorldSetup.h"
 #include "tileconnect/KuvJigsawData.h"
 #include "tileconnect/jigsaw/JigsawWnd.h"
 #include "ui/GComponent.h"
@@ -46,15 +47,10 @@ public:
   static constexpr double kFps = 20.0;
 
   JigsawWorld() : t(1.0 / kFps) {
-    stage = &t.app->CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
-    stage->Root().Packages().SetAssetRoot(PAIRLINK_ASSET_DIR);
+    stage = &AddShippedStage(t);
     BootConfig boot;
     boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
-    boot.modules.Set(ModuleSlot::Analytics, [this]() -> std::unique_ptr<IModule> {
-      auto p = std::make_unique<JigsawProbe>();
-      probe = p.get();
-      return p;
-    });
+    SetProbe(boot, probe);
     boot.modules.Set<BeizerMgr>(ModuleSlot::Beizer);
     t.app->CreateObject(MainScript::ObjectName).AddComponent<MainScript>(std::move(boot));
     ScreenInfo::SetMetrics(720, 1280, 0);

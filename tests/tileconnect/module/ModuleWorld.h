@@ -22,6 +22,7 @@
 #include "framework/ui/WndMgr.h"
 #include "shell/PauseModule.h"
 #include "tests/framework/core/FrameworkTestSupport.h"
+#include "tests/framework/core/WorldSetup.h"
 #include "tileconnect/KuvData.h"
 #include "tileconnect/KuvPlayCtrl.h"
 #include "tileconnect/module/KuvModule.h"
@@ -73,15 +74,10 @@ public:
   static constexpr double kFps = 30.0;
 
   explicit ModuleWorld(bool tutorial = false) : t(1.0 / kFps) {
-    stage = &t.app->CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
-    stage->Root().Packages().SetAssetRoot(PAIRLINK_ASSET_DIR);
+    stage = &AddShippedStage(t);
     BootConfig boot;
     boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
-    boot.modules.Set(ModuleSlot::Analytics, [this]() -> std::unique_ptr<IModule> {
-      auto p = std::make_unique<ModuleProbe>();
-      probe = p.get();
-      return p;
-    });
+    SetProbe(boot, probe);
     boot.modules.Set(ModuleSlot::Pause, []() -> std::unique_ptr<IModule> {
       auto p = std::make_unique<PauseModule>();
       p->SetKuvFactory([] { return std::make_unique<KuvPauseWnd>(); });

@@ -24,6 +24,7 @@
 #include "framework/ui/WndMgr.h"
 #include "services/ads/RXUtilsAds.h"
 #include "tests/framework/core/FrameworkTestSupport.h"
+#include "tests/framework/core/WorldSetup.h"
 #include "tileconnect/KuvData.h"
 #include "tileconnect/KuvJigsawData.h"
 #include "tileconnect/KuvLevelData.h"
@@ -75,15 +76,10 @@ public:
 
   ResultsWorld() : t(1.0 / kFps) {
     RXUtilsAds::ResetStatics();
-    stage = &t.app->CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
-    stage->Root().Packages().SetAssetRoot(PAIRLINK_ASSET_DIR);
+    stage = &AddShippedStage(t);
     BootConfig boot;
     boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
-    boot.modules.Set(ModuleSlot::Analytics, [this]() -> std::unique_ptr<IModule> {
-      auto p = std::make_unique<ResultsProbe>();
-      probe = p.get();
-      return p;
-    });
+    SetProbe(boot, probe);
     boot.modules.Set<CoinMgr>(ModuleSlot::Coin);
     boot.modules.Set<BeizerMgr>(ModuleSlot::Beizer);
     main = &t.app->CreateObject(MainScript::ObjectName).AddComponent<MainScript>(std::move(boot));

@@ -24,6 +24,7 @@
 #include "framework/ui/UiStage.h"
 #include "framework/ui/WndMgr.h"
 #include "tests/framework/core/FrameworkTestSupport.h"
+#include "tests/framework/core/WorldSetup.h"
 #include "tests/tileconnect/KuvTestSupport.h"
 #include "tileconnect/KuvData.h"
 #include "tileconnect/KuvLevelData.h"
@@ -87,11 +88,7 @@ public:
     stage = &t.app->CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
     BootConfig boot;
     boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
-    boot.modules.Set(ModuleSlot::Analytics, [this]() -> std::unique_ptr<IModule> {
-      auto p = std::make_unique<BoardProbe>();
-      probe = p.get();
-      return p;
-    });
+    SetProbe(boot, probe);
     if (withCoins) {
       boot.modules.Set<CoinMgr>(ModuleSlot::Coin);
       boot.modules.Set<BeizerMgr>(ModuleSlot::Beizer);

@@ -23,6 +23,7 @@
 #include "framework/ui/WndMgr.h"
 #include "services/ads/RXUtilsAds.h"
 #include "tests/framework/core/FrameworkTestSupport.h"
+#include "tests/framework/core/WorldSetup.h"
 #include "tests/tileconnect/KuvTestSupport.h"
 #include "tileconnect/KuvData.h"
 #include "tileconnect/KuvLevelData.h"
@@ -87,11 +88,7 @@ public:
     stage = &t.app->CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
     BootConfig boot;
     boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
-    boot.modules.Set(ModuleSlot::Analytics, [this]() -> std::unique_ptr<IModule> {
-      auto p = std::make_unique<AdsStandIn>();
-      ads = p.get();
-      return p;
-    });
+    SetProbe(boot, ads);
     boot.modules.Set<CoinMgr>(ModuleSlot::Coin);
     main = &t.app->CreateObject(MainScript::ObjectName).AddComponent<MainScript>(std::move(boot));
     ScreenInfo::SetMetrics(720, 1280, 0);
