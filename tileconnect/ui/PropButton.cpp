@@ -9,7 +9,11 @@
 namespace pl {
 
 PropButton::PropButton(const PropButtonInfo& info, ui::GButton& button, Handler handler)
-    : info_(info), button_(button), handler_(std::move(handler)) {}
+    : info_(info), button_(button), handler_(std::move(handler)) {
+  // A prop with nothing to say has no bubble, rather than one with only "free" in it.
+  if (info_.tip.empty())
+    if (ui::GObject* tips = button_.GetChild("_TipsPanel")) button_.RemoveChild(tips);
+}
 
 void PropButton::Refresh(int level, int stock) {
   button_.SetEnabled(true);

@@ -62,6 +62,9 @@ TEST(PropBarTest, StatesFollowLevelAndStock) {
     if (c.tip == 4) {
       EXPECT_EQ(PropChild(w, "tipbtn").Text(), "60") << "out of stock: the unit price";
     }
+    if (c.pass == 2) {
+      EXPECT_EQ(PropChild(w, "passBtn").GetChild("_TipsPanel"), nullptr) << "the pass has no tip text, so no bubble";
+    }
     if (c.bom == 2) {
       EXPECT_TRUE(PropChild(w, "bomBtn").GetTransition("show")->IsPlaying());
       EXPECT_EQ(PropChild(w, "bomBtn").GetChildAs<ui::GComponent>("_TipsPanel")->GetChild("descLab")->TextKey(),
