@@ -96,6 +96,8 @@ Pop2Txt* Pop2Txt::Play(float x, float y, const std::string& text, float holdSeco
   auto* fx = ObjectPool::Get<Pop2Txt>();
   ui::GComponent* v = fx->ShowIn(Component, parent, x, y);
   if (v != nullptr) {
+    // Its notices ("no video ready") come up while a window is open: they must not hide under it.
+    v->SetRenderLayer(ScreenInfo::TipLayer);
     SetChildText(*v, "title1", text);
     v->TweenScale({1, 1}, 0.22f).SetDelay(0.1f).SetEase(ui::EaseType::CircOut);
     v->TweenMoveY(y - Rise(heightIndex), 0.95f);

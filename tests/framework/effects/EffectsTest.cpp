@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "framework/core/ScreenInfo.h"
 #include "framework/effects/BlockEffect.h"
 #include "framework/effects/Firework.h"
 #include "framework/effects/FlareStar.h"
@@ -184,6 +185,7 @@ TEST_F(PooledEffects, Pop2TxtRisesByItsHeightIndex) {
     ui::GComponent* label = fx->Visual();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(Title(label, "title1"), "no video");
+    EXPECT_GT(label->RenderLayer(), ScreenInfo::WndLayer) << "above the open windows";
     Advance(0.96f);
     EXPECT_FLOAT_EQ(label->Y(), 500 - rise) << "index " << index;
     Advance(1.5f);
