@@ -45,45 +45,37 @@ void BM_MeasureFreshParagraph(benchmark::State& state) {
 }
 BENCHMARK(BM_MeasureFreshParagraph)->Unit(benchmark::kMicrosecond);
 
-void BM_GradientPanels(benchmark::State& state) {
+// Fifty overlapping 200 x 120 shapes a frame on a portrait target; `draw` draws one at `box`.
+template <typename Draw>
+void FiftyShapesAFrame(benchmark::State& state, Draw draw) {
   Resources res(PAIRLINK_ASSET_DIR);
   auto r = Renderer::CreateOffscreen(720, 1280, res);
   for (auto _ : state) {
     r->Begin(Color{1, 1, 1, 1});
-    for (int i = 0; i < 50; ++i)
-      r->FillRoundRect(RectF{static_cast<float>(i * 10), static_cast<float>(i * 20), 200, 120}, 24,
-                       Color{1, 0.8f, 0.3f, 1}, Color{0.9f, 0.4f, 0.1f, 1}, Affine{}, DrawStyle{});
+    for (int i = 0; i < 50; ++i) draw(*r, RectF{static_cast<float>(i * 10), static_cast<float>(i * 20), 200, 120});
     r->End();
   }
   state.SetItemsProcessed(state.iterations() * 50);
+}
+
+void BM_GradientPanels(benchmark::State& state) {
+  FiftyShapesAFrame(state, [](Renderer& r, RectF box) {
+    r.FillRoundRect(box, 24, Color{1, 0.8f, 0.3f, 1}, Color{0.9f, 0.4f, 0.1f, 1}, Affine{}, DrawStyle{});
+  });
 }
 BENCHMARK(BM_GradientPanels)->Unit(benchmark::kMillisecond);
 
 void BM_PlainRects(benchmark::State& state) {
-  Resources res(PAIRLINK_ASSET_DIR);
-  auto r = Renderer::CreateOffscreen(720, 1280, res);
-  for (auto _ : state) {
-    r->Begin(Color{1, 1, 1, 1});
-    for (int i = 0; i < 50; ++i)
-      r->FillRect(RectF{static_cast<float>(i * 10), static_cast<float>(i * 20), 200, 120}, Color{1, 0.8f, 0.3f, 0.9f},
-                  Affine{}, DrawStyle{});
-    r->End();
-  }
-  state.SetItemsProcessed(state.iterations() * 50);
+  FiftyShapesAFrame(state, [](Renderer& r, RectF box) {
+    r.FillRect(box, Color{1, 0.8f, 0.3f, 0.9f}, Affine{}, DrawStyle{});
+  });
 }
 BENCHMARK(BM_PlainRects)->Unit(benchmark::kMillisecond);
 
 void BM_UniformRoundRects(benchmark::State& state) {
-  Resources res(PAIRLINK_ASSET_DIR);
-  auto r = Renderer::CreateOffscreen(720, 1280, res);
-  for (auto _ : state) {
-    r->Begin(Color{1, 1, 1, 1});
-    for (int i = 0; i < 50; ++i)
-      r->FillRoundRect(RectF{static_cast<float>(i * 10), static_cast<float>(i * 20), 200, 120}, 24,
-                       Color{1, 0.8f, 0.3f, 1}, Color{1, 0.8f, 0.3f, 1}, Affine{}, DrawStyle{});
-    r->End();
-  }
-  state.SetItemsProcessed(state.iterations() * 50);
+  FiftyShapesAFrame(state, [](Renderer& r, RectF box) {
+    r.FillRoundRect(box, 24, Color{1, 0.8f, 0.3f, 1}, Color{1, 0.8f, 0.3f, 1}, Affine{}, DrawStyle{});
+  });
 }
 BENCHMARK(BM_UniformRoundRects)->Unit(benchmark::kMillisecond);
 
