@@ -23,6 +23,7 @@
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
 #include "ui/GRoot.h"
+#include "ui/ObjectPath.h"
 #include "ui/Package.h"
 
 namespace pl::test {
@@ -89,17 +90,7 @@ public:
   }
   // The descendant at a path of names ("_MainPanel/_Content/item0"), or nullptr.
   static ui::GObject* At(ui::GComponent* from, const std::string& path) {
-    ui::GObject* cur = from;
-    std::size_t start = 0;
-    while (cur && start <= path.size()) {
-      const std::size_t slash = path.find('/', start);
-      auto* comp = dynamic_cast<ui::GComponent*>(cur);
-      if (!comp) return nullptr;
-      cur = comp->GetChild(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-      if (slash == std::string::npos) break;
-      start = slash + 1;
-    }
-    return cur;
+    return from ? ui::FindByPath(*from, path) : nullptr;
   }
 
   TestApp t;

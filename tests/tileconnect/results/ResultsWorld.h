@@ -31,6 +31,7 @@
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
 #include "ui/GRoot.h"
+#include "ui/ObjectPath.h"
 #include "ui/Package.h"
 
 namespace pl::test {
@@ -114,17 +115,7 @@ public:
 
   // The descendant at a path of names ("_TitleCom/title"), or nullptr.
   static ui::GObject* At(ui::GComponent* from, const std::string& path) {
-    ui::GObject* cur = from;
-    std::size_t start = 0;
-    while (cur) {
-      auto* comp = dynamic_cast<ui::GComponent*>(cur);
-      if (!comp) return nullptr;
-      const std::size_t slash = path.find('/', start);
-      cur = comp->GetChild(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-      if (slash == std::string::npos) break;
-      start = slash + 1;
-    }
-    return cur;
+    return from ? ui::FindByPath(*from, path) : nullptr;
   }
 
   TestApp t;
