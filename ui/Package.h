@@ -86,6 +86,13 @@ public:
   // Null (and a logged error) when the component is missing or its data is bad.
   std::unique_ptr<GObject> CreateObject(std::string_view package, std::string_view component);
   std::unique_ptr<GObject> CreateObjectFromURL(std::string_view url);
+  // CreateObject as a given kind (GComponent, GButton); null when the component is another kind.
+  template <typename T>
+  std::unique_ptr<T> Create(std::string_view package, std::string_view component) {
+    std::unique_ptr<GObject> made = CreateObject(package, component);
+    if (!dynamic_cast<T*>(made.get())) return nullptr;
+    return std::unique_ptr<T>(static_cast<T*>(made.release()));
+  }
   // Component XML given as text (fuzzing, tests); references resolve through this registry.
   std::unique_ptr<GObject> CreateObjectFromText(std::string_view fileLabel, std::string_view xml);
 

@@ -54,14 +54,12 @@ void BaseWnd::Open() {
     }
     transitions_ = std::make_unique<WndTransitions>();
     root->Packages().AddPackage("UI/" + PackageName());
-    std::unique_ptr<ui::GObject> made = root->Packages().CreateObject(PackageName(), ComponentName());
-    auto* comp = dynamic_cast<ui::GComponent*>(made.get());
-    if (!comp) {
+    std::unique_ptr<ui::GComponent> owned = root->Packages().Create<ui::GComponent>(PackageName(), ComponentName());
+    if (!owned) {
       engine::Log::Error("窗口组件不存在或不是组件：" + PackageName() + "/" + ComponentName());
       return;
     }
-    made.release();
-    std::unique_ptr<ui::GComponent> owned(comp);
+    ui::GComponent* comp = owned.get();
     view_ = comp;
     viewLife_ = comp->LifeToken();
     // Automation and tests find a window by its component name.
@@ -228,11 +226,9 @@ void BaseWnd::EnsureOccluder() {
   if (!root) return;
   // Windows may close before the shared package is added with the others (the splash).
   root->Packages().AddPackage("UI/UtilsPkg");
-  std::unique_ptr<ui::GObject> made = root->Packages().CreateObject("UtilsPkg", "_Occlude");
-  auto* comp = dynamic_cast<ui::GComponent*>(made.get());
-  if (!comp) return;  // the registry logged why
-  made.release();
-  std::unique_ptr<ui::GComponent> owned(comp);
+  std::unique_ptr<ui::GComponent> owned = root->Packages().Create<ui::GComponent>("UtilsPkg", "_Occlude");
+  if (!owned) return;  // the registry logged why
+  ui::GComponent* comp = owned.get();
   comp->SetSize(kOccluderSize, kOccluderSize);
   comp->SetOpaque(true);     // swallows touches anywhere on it once touchable
   comp->SetTouchable(false);  // made touchable only while the window blocks touches

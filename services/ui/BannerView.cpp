@@ -53,9 +53,9 @@ void BannerView::Sync(const std::vector<SimBanner>& visible) {
   root->Packages().AddPackage("UI/UtilsPkg");
   for (std::size_t i = 0; i < visible.size(); ++i) {
     const SimBanner& b = visible[i];
-    std::unique_ptr<ui::GObject> made = root->Packages().CreateObject("UtilsPkg", "BannerAd");
-    auto* slot = dynamic_cast<ui::GComponent*>(made.get());
-    if (!slot) return;  // the registry logged why
+    std::unique_ptr<ui::GComponent> made = root->Packages().Create<ui::GComponent>("UtilsPkg", "BannerAd");
+    if (!made) return;  // the registry logged why
+    ui::GComponent* slot = made.get();
     const bool big = slots[i] == "big";
     const float w = big ? static_cast<float>(b.size.width) : width;
     const float h = big ? static_cast<float>(b.size.height) : BannerHeight;
@@ -76,8 +76,7 @@ void BannerView::Sync(const std::vector<SimBanner>& visible) {
     if (ui::GObject* title = slot->GetChild("title"))
       title->SetText("Test banner " + std::to_string(b.size.width) + "x" + std::to_string(b.size.height) + " (" +
                      b.source + ")");
-    made.release();
-    view_->AddChild(std::unique_ptr<ui::GObject>(slot));
+    view_->AddChild(std::move(made));
     slots_.push_back(slots[i]);
   }
   UIUtil::SetLayer(*view_, ScreenInfo::TipLayer);

@@ -144,6 +144,17 @@ TEST(PackageTest, PackageErrors) {
   EXPECT_EQ(log.errors.size(), 3u) << log.All();
 }
 
+TEST(PackageTest, TypedCreateAnswersOnlyTheAskedKind) {
+  UiWorld w;
+  std::unique_ptr<GButton> button = w.root.Packages().Create<GButton>("Sample", "Button");
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->ResourceURL(), "ui://Sample/Button");
+  EXPECT_TRUE(w.root.Packages().Create<GComponent>("Sample", "Panel"));
+  EXPECT_FALSE(w.root.Packages().Create<GButton>("Sample", "Panel")) << "a plain component is no button";
+  LogCapture log;
+  EXPECT_FALSE(w.root.Packages().Create<GComponent>("Sample", "NoSuch"));
+}
+
 TEST(PackageTest, SelfNestingAndMissingFilesFailCleanly) {
   UiWorld w;
   ASSERT_TRUE(w.root.Packages().AddPackage("UI/Bad"));

@@ -161,11 +161,10 @@ ui::GButton* KuvGameWnd::TakeButton() {
   }
   ui::GRoot* root = ui::GRoot::Current();
   if (!root || !boxs_) return nullptr;
-  std::unique_ptr<ui::GObject> made = root->Packages().CreateObject("Game", "LLLBox");
-  auto* button = dynamic_cast<ui::GButton*>(made.get());
-  if (!button) return nullptr;
-  made.release();
-  boxs_->AddChild(std::unique_ptr<ui::GObject>(button));
+  std::unique_ptr<ui::GButton> made = root->Packages().Create<ui::GButton>("Game", "LLLBox");
+  if (!made) return nullptr;
+  ui::GButton* button = made.get();
+  boxs_->AddChild(std::move(made));
   return button;
 }
 

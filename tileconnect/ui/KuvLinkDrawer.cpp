@@ -13,14 +13,9 @@
 namespace pl {
 namespace {
 
-ui::GComponent* Create(const char* component) {
+std::unique_ptr<ui::GComponent> Create(const char* component) {
   ui::GRoot* root = ui::GRoot::Current();
-  if (!root) return nullptr;
-  std::unique_ptr<ui::GObject> made = root->Packages().CreateObject("Game", component);
-  auto* comp = dynamic_cast<ui::GComponent*>(made.get());
-  if (!comp) return nullptr;
-  made.release();
-  return comp;
+  return root ? root->Packages().Create<ui::GComponent>("Game", component) : nullptr;
 }
 
 // Inset of a line inside a cell along one axis: the margin ring sits closer to the board.
@@ -57,11 +52,10 @@ ui::GComponent* KuvLinkDrawer::Take(bool vertical) {
     pool.pop_back();
     lines_->SetChildIndex(piece, 0);
   } else {
-    std::unique_ptr<ui::GObject> made;
-    ui::GComponent* created = Create(vertical ? "shu" : "heng");
+    std::unique_ptr<ui::GComponent> created = Create(vertical ? "shu" : "heng");
     if (!created) return nullptr;
-    lines_->AddChildAt(std::unique_ptr<ui::GObject>(created), 0);
-    piece = created;
+    piece = created.get();
+    lines_->AddChildAt(std::move(created), 0);
   }
   (vertical ? shu_ : heng_).push_back(piece);
   return piece;
@@ -151,22 +145,23 @@ void KuvLinkDrawer::Link(const CellPath& path, int& horizontal, int& vertical, b
 
 void KuvLinkDrawer::AddTurnMarker(ui::Vec2 at, int demoKind, int turn, bool yes) {
   if (!stars_) return;
-  ui::GComponent* quan = Create("Quan");
-  if (!quan) return;
+  std::unique_ptr<ui::GComponent> made = Create("Quan");
+  if (!made) return;
+  ui::GComponent* quan = made.get();
   UIUtil::SetPage(quan, "status", demoKind - 1);
   quan->SetText(std::to_string(turn));
   quan->SetXY(at.x, at.y);
-  stars_->AddChild(std::unique_ptr<ui::GObject>(quan));
+  stars_->AddChild(std::move(made));
   markers_.push_back(quan);
   const int n = stars_->NumChildren();
   if (n < 2) return;
   ui::GObject* newest = stars_->GetChildAt(n - 1);
   ui::GObject* before = stars_->GetChildAt(n - 2);
-  ui::GComponent* verdict = Create(yes ? "YES" : "NO");
+  std::unique_ptr<ui::GComponent> verdict = Create(yes ? "YES" : "NO");
   if (!verdict) return;
   verdict->SetXY((newest->X() + before->X()) / 2, (newest->Y() + before->Y()) / 2);
-  stars_->AddChildAt(std::unique_ptr<ui::GObject>(verdict), 0);
-  markers_.push_back(verdict);
+  markers_.push_back(verdict.get());
+  stars_->AddChildAt(std::move(verdict), 0);
 }
 
 void KuvLinkDrawer::Release(int horizontal, int vertical) {

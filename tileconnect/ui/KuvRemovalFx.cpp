@@ -18,11 +18,10 @@ namespace {
 ui::GComponent* CreateOnRoot(const char* component) {
   ui::GRoot* root = ui::GRoot::Current();
   if (!root) return nullptr;
-  std::unique_ptr<ui::GObject> made = root->Packages().CreateObject("Game", component);
-  auto* comp = dynamic_cast<ui::GComponent*>(made.get());
-  if (!comp) return nullptr;
-  made.release();
-  root->AddChild(std::unique_ptr<ui::GObject>(comp));
+  std::unique_ptr<ui::GComponent> made = root->Packages().Create<ui::GComponent>("Game", component);
+  if (!made) return nullptr;
+  ui::GComponent* comp = made.get();
+  root->AddChild(std::move(made));
   comp->SetTouchable(false);
   UIUtil::SetLayer(*comp, ScreenInfo::FlyLayer);
   return comp;
