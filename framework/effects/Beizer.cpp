@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "framework/core/ScreenInfo.h"
-#include "framework/effects/BezierPoints.h"
+#include "framework/effects/BeizerPoints.h"
 #include "ui/GComponent.h"
 #include "ui/GRoot.h"
 
@@ -30,7 +30,7 @@ void Beizer::Setup(Vec2 start, Vec2 end, std::function<void()> cb, int delayMs, 
     p = {u.y, -u.x};
   }
   Vec2 control{(start.x + end.x) / 2 - 10 * u.x + offset * p.x, (start.y + end.y) / 2 - 10 * u.y + offset * p.y};
-  path_ = BezierPoints::Make(PathPoints, start, control, end);
+  path_ = BeizerPoints::Make(PathPoints, start, control, end);
   hasPath_ = true;
   index_ = 0;
 }

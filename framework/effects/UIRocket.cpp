@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "framework/effects/BezierPoints.h"
+#include "framework/effects/BeizerPoints.h"
 #include "framework/core/ScreenInfo.h"
 #include "framework/effects/FlyPath.h"
 #include "framework/pool/ObjectPool.h"
@@ -66,7 +66,7 @@ void UIRocket::SetValue(Vec2 start, Vec2 end, std::function<void()> cb) {
   v->SetXY(start.x, start.y);
   v->TweenScale({1, 1}, 1);
   Vec2 target = Target(end, {v->Width(), v->Height()});
-  std::vector<Vec2> path = BezierPoints::Make(PathPoints, start, ControlPoint(start, target), target);
+  std::vector<Vec2> path = BeizerPoints::Make(PathPoints, start, ControlPoint(start, target), target);
   VisualRef<ui::GComponent> ref = visual_;
   auto step = [ref, target](int index) {
     ui::GComponent* rocket = ref.Get();

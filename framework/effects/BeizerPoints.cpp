@@ -1,8 +1,8 @@
-#include "framework/effects/BezierPoints.h"
+#include "framework/effects/BeizerPoints.h"
 
 namespace pl {
 
-std::vector<Vec2> BezierPoints::Make(int n, Vec2 p0, Vec2 p1, Vec2 p2) {
+std::vector<Vec2> BeizerPoints::Make(int n, Vec2 p0, Vec2 p1, Vec2 p2) {
   std::vector<Vec2> out;
   if (n <= 0) return out;
   out.reserve(static_cast<std::size_t>(n));

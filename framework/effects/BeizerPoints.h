@@ -6,7 +6,7 @@
 
 namespace pl {
 
-class BezierPoints {
+class BeizerPoints {
 public:
   // n points at t = 1/n .. 1: the start point itself is not in the list, the last entry is p2.
   // n <= 0 gives no points.
