@@ -25,6 +25,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/WallClock.h"
 
 namespace engine {
 
@@ -78,6 +79,7 @@ public:
   void AddPreUpdateHook(std::function<void()> hook) { preUpdateHooks_.push_back(std::move(hook)); }
 
   Time& time() { return time_; }
+  WallClock& clock() { return clock_; }
   Input& input() { return input_; }
   Prefs& prefs() { return *prefs_; }
   Resources& resources() { return resources_; }
@@ -99,6 +101,7 @@ private:
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<Device> device_;
   Time time_;
+  WallClock clock_;
   Input input_;
   std::unique_ptr<Prefs> prefs_;
   Resources resources_;

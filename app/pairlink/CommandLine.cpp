@@ -19,7 +19,7 @@ bool ParseNumber(const std::string& text, T& out, T minValue) {
 
 std::string CommandLineUsage() {
   return "usage: pairlink [--data-dir DIR] [--headless] [--frames N] [--seed N] [--settings FILE] "
-         "[--script FILE] [--screenshot FILE]";
+         "[--script FILE] [--screenshot FILE] [--clock YYYY-MM-DDTHH:MM:SS]";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -72,6 +72,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 std::to_string(std::numeric_limits<unsigned>::max()) + ", got \"" + *v + "\"";
         return std::nullopt;
       }
+    } else if (a == "--clock") {
+      const std::string* v = value("a local time");
+      if (!v) return std::nullopt;
+      engine::LocalTime t;
+      if (!engine::WallClock::Parse(*v, t)) {
+        error = "option --clock needs a local time YYYY-MM-DDTHH:MM:SS, got \"" + *v + "\"";
+        return std::nullopt;
+      }
+      cl.clock = t;
     } else {
       error = "unknown option \"" + a + "\"";
       return std::nullopt;

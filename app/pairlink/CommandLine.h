@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/WallClock.h"
+
 namespace pl {
 
 struct CommandLine {
@@ -14,6 +16,7 @@ struct CommandLine {
   unsigned seed = 0;         // 0 = from the clock
   std::string scriptFile;    // automation script, run frame by frame
   std::string screenshotFile;  // PNG of the screen taken when the run ends
+  std::optional<engine::LocalTime> clock;  // local wall-clock time to start at
   bool help = false;
 };
 

@@ -115,6 +115,7 @@ void ScriptRunner::Run(const std::vector<std::string>& w) {
   else if (c == "tapcell") CmdTapCell(w);
   else if (c == "board") CmdBoard();
   else if (c == "coins") CmdCoins();
+  else if (c == "clock") CmdClock(w);
   else if (c == "drag") CmdDrag(w);
   else if (c == "post") CmdPost(w);
   else if (c == "pref") CmdPref(w);
@@ -130,6 +131,18 @@ void ScriptRunner::Run(const std::vector<std::string>& w) {
   } else {
     Error("unknown command \"" + c + "\"");
   }
+}
+
+void ScriptRunner::CmdClock(const std::vector<std::string>& w) {
+  if (w.size() > 2) return Error("clock takes at most one +SECONDS or -SECONDS");
+  if (w.size() == 2) {
+    long long seconds = 0;
+    const std::string& n = w[1];
+    if (n.size() < 2 || (n[0] != '+' && n[0] != '-') || !Number(n.substr(1), seconds))
+      return Error("clock needs +SECONDS or -SECONDS, got \"" + n + "\"");
+    app_.clock().Advance(n[0] == '-' ? -seconds : seconds);
+  }
+  Print("clock: " + engine::WallClock::Format(app_.clock().NowLocal()));
 }
 
 void ScriptRunner::CmdFrames(const std::vector<std::string>& w) {

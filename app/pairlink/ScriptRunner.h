@@ -9,6 +9,8 @@
 //   expect windows [NAME ...] | expect pref KEY VALUE | quit
 //   tapcell X Y (the tile at board cell X, Y) | board (the live tiles, row 1 first, rows
 //   separated by " / ") | coins (the balance)
+//   clock (the local wall-clock time, YYYY-MM-DDTHH:MM:SS) | clock +SECONDS / -SECONDS
+//   (moves the wall clock the way a changed device date would, then prints it)
 // Every command prints one result line starting with its name and a colon; `tree` follows
 // its line with the indented object dump. A failure prints "error: ..." and makes ExitCode 1.
 // PATH starts at the UI root; windows are named by their component, so "PauseWnd/_HomeBtn"
@@ -73,6 +75,7 @@ private:
   void CmdTapCell(const std::vector<std::string>& w);
   void CmdBoard();
   void CmdCoins();
+  void CmdClock(const std::vector<std::string>& w);
   void TapObject(ui::GObject& obj);
   void CmdDrag(const std::vector<std::string>& w);
   void CmdPost(const std::vector<std::string>& w);

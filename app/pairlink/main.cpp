@@ -83,6 +83,8 @@ int main(int argc, char** argv) {
   config.logFile = "pairlink.log";
   auto device = std::make_unique<engine::DesktopDevice>(dataDir);
   engine::App app(config, std::move(backend), std::move(device));
+  if (cl->clock && !app.clock().SetLocal(*cl->clock))
+    return Fail("the local time " + engine::WallClock::Format(*cl->clock) + " does not exist here");
 
   pl::StartGame(app);
   std::unique_ptr<pl::ScriptRunner> runner;

@@ -67,6 +67,9 @@ inline constexpr std::string_view ToolsScore7Day = "_ToolsScore7Day";  // string
 inline constexpr std::string_view ElsGuide = "ElsGuide";  // int, default 0
 inline constexpr std::string_view ElsContinueWndKey = "ElsContinueWnd.Key";  // int, default 0
 
+// Calendar
+inline constexpr std::string_view LastPaidDayKey = "LastPaidDayKey";  // int, default 0: year * 1000 + day of the latest daily gift
+
 // Sign-in
 inline constexpr std::string_view DayIndex = "_DayIndex";  // int, default 0
 inline constexpr std::string_view SignDay = "_SignDay";  // int, default 0

@@ -1,7 +1,7 @@
 #include "framework/time/DateUtil.h"
 
-#include <chrono>
-#include <ctime>
+#include "engine/App.h"
+#include "engine/WallClock.h"
 
 namespace pl {
 namespace {
@@ -35,15 +35,11 @@ LocalDateTime DateUtil::Make(int year, int month, int day, int hour, int minute,
 }
 
 LocalDateTime DateUtil::Now() {
-  using namespace std::chrono;
-  const auto now = system_clock::now();
-  const std::time_t secs = system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&secs, &local);
-  LocalDateTime t = Make(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                         local.tm_sec > 59 ? 59 : local.tm_sec);
-  const auto sub = duration_cast<microseconds>(now.time_since_epoch()).count() % 1000000;
-  t.fraction = static_cast<double>(sub < 0 ? sub + 1000000 : sub) / 1e6;
+  // The engine's movable wall clock; without an engine, the system's.
+  const engine::LocalTime local = engine::App::Exists() ? engine::App::Current().clock().NowLocal()
+                                                        : engine::WallClock().NowLocal();
+  LocalDateTime t = Make(local.year, local.month, local.day, local.hour, local.minute, local.second);
+  t.fraction = static_cast<double>(local.microsecond) / 1e6;
   return t;
 }
 

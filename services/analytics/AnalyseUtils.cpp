@@ -1,6 +1,7 @@
 #include "services/analytics/AnalyseUtils.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/App.h"
@@ -55,9 +56,13 @@ void AnalyseUtils::Start() {
 
 void AnalyseUtils::Write(const char* sdk, const std::string& event, const nlohmann::json& parameters) {
   if (!out_) return;
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const std::int64_t nowMs =
+      engine::App::Exists()
+          ? engine::App::Current().clock().NowMicros() / 1000
+          : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
   nlohmann::json line = {
-      {"ts", std::chrono::duration_cast<std::chrono::milliseconds>(now).count()},
+      {"ts", nowMs},
       {"realtime", engine::App::Exists() ? engine::App::Current().backend().Now() : 0.0},
       {"sdk", sdk},
       {"event", event},

@@ -18,7 +18,9 @@ namespace {
 
 using nlohmann::json;
 
+// The engine's movable wall clock, so daily and weekly boards follow a moved date too.
 std::int64_t WallSeconds() {
+  if (engine::App::Exists()) return engine::App::Current().clock().NowMicros() / 1000000;
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 

@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
   std::string error;
   auto cl = ParseCommandLine({"--data-dir", "/tmp/x", "--headless", "--frames", "10", "--seed", "42",
-                              "--settings", "s.json", "--script", "run.txt", "--screenshot", "end.png"},
+                              "--settings", "s.json", "--script", "run.txt", "--screenshot", "end.png", "--clock", "2027-03-01T23:59:30"},
                              error);
   ASSERT_TRUE(cl) << error;
   EXPECT_EQ(cl->dataDir, "/tmp/x");
@@ -18,6 +18,9 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(cl->settingsFile, "s.json");
   EXPECT_EQ(cl->scriptFile, "run.txt");
   EXPECT_EQ(cl->screenshotFile, "end.png");
+  ASSERT_TRUE(cl->clock);
+  EXPECT_EQ(engine::WallClock::Format(*cl->clock), "2027-03-01T23:59:30");
+  EXPECT_FALSE(ParseCommandLine({"--headless"}, error)->clock) << "no option, the system's time";
 }
 
 TEST(CommandLine, RejectsBadInputWithOneLine) {
@@ -35,6 +38,9 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
       {{"--data-dir", ""}, "option --data-dir needs a folder"},
       {{"--script"}, "option --script needs a file"},
       {{"--screenshot", ""}, "option --screenshot needs a file"},
+      {{"--clock"}, "option --clock needs a local time"},
+      {{"--clock", "2027-02-29T10:00:00"},
+       "option --clock needs a local time YYYY-MM-DDTHH:MM:SS, got \"2027-02-29T10:00:00\""},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "app/pairlink/ScriptRunner.h"
+#include "engine/WallClock.h"
 #include "framework/store/PlayerPrefsMgr.h"
+#include "framework/time/DateUtil.h"
 #include "tests/framework/ui/WndTestSupport.h"
 #include "ui/GButton.h"
 
@@ -73,6 +75,20 @@ TEST(ScriptRunner, QueriesAndExpectations) {
   EXPECT_EQ(r.runner->ExitCode(), 0);
 }
 
+TEST(ScriptRunner, ClockPrintsAndMovesTheWallClock) {
+  RunnerWorld r;
+  engine::LocalTime start;
+  ASSERT_TRUE(engine::WallClock::Parse("2027-03-01T23:59:30", start));
+  ASSERT_TRUE(r.w.t.app->clock().SetLocal(start));
+  const auto lines = r.Run({"clock", "clock +45", "clock -86400"});
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].substr(0, 24), "clock: 2027-03-01T23:59:");
+  EXPECT_EQ(lines[1].substr(0, 23), "clock: 2027-03-02T00:00") << "over midnight";
+  EXPECT_EQ(lines[2].substr(0, 23), "clock: 2027-03-01T00:00");
+  EXPECT_EQ(DateUtil::DayOfYear(), 60) << "the app's dates read the moved clock";
+  EXPECT_EQ(r.runner->ExitCode(), 0);
+}
+
 TEST(ScriptRunner, FailuresPrintErrorsAndSetTheExitCode) {
   struct Case {
     std::string line;
@@ -88,6 +104,8 @@ TEST(ScriptRunner, FailuresPrintErrorsAndSetTheExitCode) {
       {"expect windows MainWnd", "error: expect windows: got \"PlainWnd\", wanted \"MainWnd\""},
       {"expect pref Level 3", "error: expect pref Level: got \"0\", wanted \"3\""},
       {"screenshot /no/such/dir/x.png", "error: screenshot: cannot write /no/such/dir/x.png"},
+      {"clock 60", "error: clock needs +SECONDS or -SECONDS, got \"60\""},
+      {"clock +1m", "error: clock needs +SECONDS or -SECONDS, got \"+1m\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
