@@ -181,8 +181,9 @@ void LeaveWinWindow(Bot& bot, int level) {
   const int coins = bot.Coins();
   ASSERT_TRUE(TapUntil(bot, "GameOverWinWnd/_NextBtn", [&] { return bot.TopWindow() != "GameOverWinWnd"; }));
   // A new picture set may be announced first.
-  if (bot.WaitForWindow("AutoUnlockWnd", 60))
+  if (bot.WaitForWindow("AutoUnlockWnd", 60)) {
     ASSERT_TRUE(TapUntil(bot, "AutoUnlockWnd/_OkBtn", [&] { return bot.TopWindow() != "AutoUnlockWnd"; }));
+  }
   ASSERT_TRUE(bot.WaitForWindow("PtGameWnd"));
   EXPECT_GT(bot.Coins(), coins) << "level " << level;
   EXPECT_EQ(KuvLevelData::CurrentLevel(), level + 1);

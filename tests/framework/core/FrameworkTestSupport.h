@@ -1,6 +1,7 @@
 // Shared by the framework core tests: a headless engine app with in-memory prefs, and a
 // module that writes every message it handles into a journal.
 #pragma once
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,14 @@
 #include "tests/engine/TestSupport.h"
 
 namespace pl::test {
+
+// Test worlds draw only for screenshots: nobody looks at the other frames, and drawing them
+// was most of the suite's time. PAIRLINK_TEST_DRAW_EVERY_FRAME=1 draws every frame, so a drawing
+// fault in the middle of an animation still shows (the sanitizer run has one suite run so).
+inline bool DrawEveryFrame() {
+  const char* v = std::getenv("PAIRLINK_TEST_DRAW_EVERY_FRAME");
+  return v != nullptr && v[0] == '1';
+}
 
 class TestApp {
 public:

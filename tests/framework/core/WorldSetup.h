@@ -14,6 +14,7 @@ namespace pl::test {
 inline UiStage& AddShippedStage(TestApp& t) {
   auto& stage = t.app->CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
   stage.Root().Packages().SetAssetRoot(PAIRLINK_ASSET_DIR);
+  stage.SetDrawOnlyForScreenshots(!DrawEveryFrame());
   return stage;
 }
 

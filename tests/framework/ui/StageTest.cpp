@@ -18,6 +18,7 @@ namespace {
 
 TEST(UiStage, IdleFramesDrawNothing) {
   WndWorld w;
+  w.stage->SetDrawOnlyForScreenshots(false);
   w.Frames(5);
   const long settled = w.stage->DrawnFrames();
   w.Frames(30);

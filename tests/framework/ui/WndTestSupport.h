@@ -72,6 +72,7 @@ public:
                     std::function<void(ModuleList&)> more = {}) {
     stage = &t.app->CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
     stage->Root().Packages().SetAssetRoot(std::string(WND_TEST_DATA_DIR));
+    stage->SetDrawOnlyForScreenshots(!DrawEveryFrame());
     BootConfig boot;
     boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
     boot.modules.Set(ModuleSlot::Analytics, [this, recorded, answers]() -> std::unique_ptr<IModule> {

@@ -86,6 +86,7 @@ class BoardWorld {
 public:
   explicit BoardWorld(bool withCoins = false) {
     stage = &t.app->CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
+    stage->SetDrawOnlyForScreenshots(!DrawEveryFrame());
     BootConfig boot;
     boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
     SetProbe(boot, probe);

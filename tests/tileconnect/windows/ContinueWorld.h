@@ -86,6 +86,7 @@ public:
   ContinueWorld() : t(1.0 / kFps) {
     RXUtilsAds::ResetStatics();
     stage = &t.app->CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
+    stage->SetDrawOnlyForScreenshots(!DrawEveryFrame());
     BootConfig boot;
     boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
     SetProbe(boot, ads);
