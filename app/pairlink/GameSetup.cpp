@@ -36,6 +36,7 @@
 #include "shell/SettingsModule.h"
 #include "shell/ShareModule.h"
 #include "shell/StopModule.h"
+#include "tileconnect/challenge/ChallengeModule.h"
 #include "tileconnect/main/KuvMainWnd.h"
 #include "tileconnect/module/KuvModule.h"
 #include "tileconnect/module/KuvPauseWnd.h"
@@ -65,6 +66,7 @@ MainScript& StartGame(engine::App& app) {
   boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
   boot.modules.Set<SplashModule>(ModuleSlot::Splash);
   boot.modules.Set<PackageModule>(ModuleSlot::Package);
+  boot.modules.Set<ChallengeModule>(ModuleSlot::Challenge);
   boot.modules.Set(ModuleSlot::Ads, [] {
     return std::unique_ptr<IModule>(std::make_unique<AdsModule>(30, 15000, [] { return AutoOpenModule::LaunchCount; }));
   });
