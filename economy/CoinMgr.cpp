@@ -13,6 +13,7 @@
 #include "framework/bus/MsgBus.h"
 #include "framework/bus/MsgRecords.h"
 #include "framework/bus/MsgResults.h"
+#include "framework/bus/RecordAs.h"
 #include "framework/store/PlayerPrefsMgr.h"
 #include "framework/store/PrefKeys.h"
 #include "framework/time/DateUtil.h"
@@ -112,8 +113,8 @@ void CoinMgr::SetBalance(int value) {
 }
 
 IMsgResult* CoinMgr::OnUseCoin(IMsg* msg) {
-  auto* m = dynamic_cast<MsgInt*>(msg);
-  if (!m) return MsgRstInt::Zero();
+  auto* m = RecordAs<MsgInt>(msg);
+  if (!m) return nullptr;
   // A negative price would be an earning in disguise.
   if (m->_Value < 0 || balance_ < m->_Value) return MsgRstInt::Zero();
   SetBalance(balance_ - m->_Value);
@@ -122,8 +123,8 @@ IMsgResult* CoinMgr::OnUseCoin(IMsg* msg) {
 }
 
 IMsgResult* CoinMgr::OnInCome(IMsg* msg) {
-  auto* m = dynamic_cast<MsgInt*>(msg);
-  if (!m) return MsgRstInt::Zero();
+  auto* m = RecordAs<MsgInt>(msg);
+  if (!m) return nullptr;
   // Saturated at both ends: the balance never wraps and never goes below zero.
   const std::int64_t sum = static_cast<std::int64_t>(balance_) + m->_Value;
   const std::int64_t top = std::numeric_limits<std::int32_t>::max();
@@ -133,9 +134,11 @@ IMsgResult* CoinMgr::OnInCome(IMsg* msg) {
 }
 
 IMsgResult* CoinMgr::OnOpenShop(IMsg* msg) {
+  MsgInt* m = nullptr;
+  if (!RecordOrNil(msg, m)) return nullptr;
   if (!shop_) shop_ = std::make_unique<ShopWnd>();
   shop_->Open();
-  if (auto* m = dynamic_cast<MsgInt*>(msg)) shop_->SetPage(m->_Value);
+  if (m) shop_->SetPage(m->_Value);
   return MsgRstInt::One();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "framework/bus/MsgRecords.h"
+#include "framework/bus/RecordAs.h"
 #include "framework/ui/PauseWndBase.h"
 
 namespace pl {
@@ -13,7 +14,8 @@ PauseModule::~PauseModule() = default;
 
 void PauseModule::InitMgr() {
   Register(MsgId::OpenPauseWnd, [this](IMsg* msg) -> IMsgResult* {
-    auto* m = dynamic_cast<MsgInt*>(msg);
+    MsgInt* m = nullptr;
+    if (!RecordOrNil(msg, m)) return nullptr;
     OpenPause(m ? m->_Value : 0);
     return nullptr;
   });

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "framework/bus/MsgRecords.h"
 #include "framework/bus/MsgResults.h"
+#include "framework/bus/RecordAs.h"
 #include "framework/store/PlayerPrefsMgr.h"
 #include "services/bridge/ISDKUtils.h"
 #include "services/bridge/SDKUtils.h"
@@ -15,8 +16,9 @@ ReviewModule::~ReviewModule() = default;
 
 void ReviewModule::InitMgr() {
   openedStore_ = PlayerPrefsMgr::GetInt(OpenedStoreKey, 0) == 1;
-  Register(MsgId::OpenGoodWnd, [this](IMsg* msg) {
-    auto* m = dynamic_cast<MsgInt*>(msg);
+  Register(MsgId::OpenGoodWnd, [this](IMsg* msg) -> IMsgResult* {
+    MsgInt* m = nullptr;
+    if (!RecordOrNil(msg, m)) return nullptr;
     const bool asked = m && m->_Value == 1;
     if (asked || (playMs_ > ReviewDelay && !openedStore_)) {
       if (!goodWnd_) goodWnd_ = std::make_unique<GoodWnd>();

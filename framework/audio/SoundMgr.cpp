@@ -7,6 +7,7 @@
 #include "framework/bus/MsgBus.h"
 #include "framework/bus/MsgRecords.h"
 #include "framework/bus/MsgResults.h"
+#include "framework/bus/RecordAs.h"
 #include "framework/core/MainScript.h"
 #include "framework/store/PlayerPrefsMgr.h"
 #include "framework/store/PrefKeys.h"
@@ -43,12 +44,15 @@ void SoundMgr::InitMgr() {
   PlayerPrefsMgr::SetInt(musicKey, music_);
 
   Register(MsgId::PlayClipSound, [this](IMsg* msg) -> IMsgResult* {
-    auto* m = static_cast<MsgStringInt*>(msg);
+    auto* m = RecordAs<MsgStringInt>(msg);
+    if (m == nullptr) return nullptr;
     PlayEffect(m->_Text, m->_Value);
     return MsgRstInt::One();
   });
   Register(MsgId::PlayLoopSound, [this](IMsg* msg) -> IMsgResult* {
-    const int clip = Clip(static_cast<MsgString*>(msg)->_Text);
+    auto* m = RecordAs<MsgString>(msg);
+    if (m == nullptr) return nullptr;
+    const int clip = Clip(m->_Text);
     if (engine::Audio* out = Out()) out->PlayLoop(LoopName, clip, static_cast<float>(sound_));
     return nullptr;
   });
@@ -57,17 +61,23 @@ void SoundMgr::InitMgr() {
     return nullptr;
   });
   Register(MsgId::PlayBgSound, [this](IMsg* msg) -> IMsgResult* {
-    const int clip = Clip(static_cast<MsgString*>(msg)->_Text);
+    auto* m = RecordAs<MsgString>(msg);
+    if (m == nullptr) return nullptr;
+    const int clip = Clip(m->_Text);
     if (engine::Audio* out = Out()) out->PlayMusic(clip, true, static_cast<float>(music_) * MusicVolume);
     return nullptr;
   });
   Register(MsgId::SwitchSoundStatus, [this](IMsg* msg) -> IMsgResult* {
-    sound_ = static_cast<MsgInt*>(msg)->_Value;
+    auto* m = RecordAs<MsgInt>(msg);
+    if (m == nullptr) return nullptr;
+    sound_ = m->_Value;
     PlayerPrefsMgr::SetInt(std::string(PrefKeys::SoundValue), sound_);
     return MsgRstInt::One();
   });
   Register(MsgId::SwitchBgSoundStatus, [this](IMsg* msg) -> IMsgResult* {
-    music_ = static_cast<MsgInt*>(msg)->_Value;
+    auto* m = RecordAs<MsgInt>(msg);
+    if (m == nullptr) return nullptr;
+    music_ = m->_Value;
     PlayerPrefsMgr::SetInt(std::string(PrefKeys::BgSoundValue), music_);
     if (engine::Audio* out = Out()) out->SetMusicVolume(static_cast<float>(music_) * MusicVolume);
     return MsgRstInt::One();

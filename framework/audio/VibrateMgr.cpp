@@ -3,6 +3,7 @@
 #include "engine/App.h"
 #include "framework/bus/MsgRecords.h"
 #include "framework/bus/MsgResults.h"
+#include "framework/bus/RecordAs.h"
 #include "framework/store/PlayerPrefsMgr.h"
 #include "framework/store/PrefKeys.h"
 #include "framework/ui/INativeLink.h"
@@ -26,13 +27,16 @@ void VibrateMgr::InitMgr() {
   enabled_ = PlayerPrefsMgr::GetInt(key, 1) == 1;
 
   Register(MsgId::SetVibrator, [this](IMsg* msg) -> IMsgResult* {
-    auto* m = static_cast<MsgInt2*>(msg);
+    auto* m = RecordAs<MsgInt2>(msg);
+    if (m == nullptr) return nullptr;
     if (enabled_)
       if (INativeLink* link = INativeLink::Current()) link->SetVibrator(ScaledDuration(m->_Value1, factor_), m->_Value2);
     return MsgRstInt::One();
   });
   Register(MsgId::OpenVibrator, [this, key](IMsg* msg) -> IMsgResult* {
-    const int value = static_cast<MsgInt*>(msg)->_Value;
+    auto* m = RecordAs<MsgInt>(msg);
+    if (m == nullptr) return nullptr;
+    const int value = m->_Value;
     PlayerPrefsMgr::SetInt(key, value);
     enabled_ = value == 1;
     return MsgRstInt::One();

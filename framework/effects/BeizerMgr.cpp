@@ -5,6 +5,7 @@
 #include "framework/bus/MsgRecords.h"
 #include "framework/bus/MsgResults.h"
 #include "framework/bus/MsgVecRecords.h"
+#include "framework/bus/RecordAs.h"
 #include "framework/effects/Beizer.h"
 #include "framework/pool/ObjectPool.h"
 #include "ui/GObject.h"
@@ -24,7 +25,7 @@ void BeizerMgr::InitMgr() {
 engine::Random& BeizerMgr::Rng() { return engine::App::Exists() ? engine::App::Current().random() : ownRandom_; }
 
 IMsgResult* BeizerMgr::OnPlayLoopBeizer(IMsg* msg) {
-  auto* m = dynamic_cast<MsgCbVec2Img*>(msg);
+  auto* m = RecordAs<MsgCbVec2Img>(msg);
   if (m == nullptr) return nullptr;
   for (int i = 0; i <= m->_Num; ++i) {
     auto* b = ObjectPool::Get<Beizer>();
@@ -36,7 +37,7 @@ IMsgResult* BeizerMgr::OnPlayLoopBeizer(IMsg* msg) {
 }
 
 IMsgResult* BeizerMgr::OnPlayBeizer(IMsg* msg) {
-  auto* m = dynamic_cast<MsgCbVec2Img*>(msg);
+  auto* m = RecordAs<MsgCbVec2Img>(msg);
   if (m == nullptr) return nullptr;
   engine::Random& rng = Rng();
   for (int i = 0; i < BurstCount; ++i) {

@@ -6,6 +6,7 @@
 #include "framework/bus/MsgBus.h"
 #include "framework/bus/MsgRecords.h"
 #include "framework/bus/MsgResults.h"
+#include "framework/bus/RecordAs.h"
 #include "framework/ui/IWnd.h"
 #include "ui/GRoot.h"
 
@@ -51,7 +52,9 @@ void WndMgr::InitMgr() {
     return MsgRstInt::One();
   });
   Register(MsgId::RefashCoin, [this](IMsg* msg) -> IMsgResult* {
-    const int balance = static_cast<MsgInt*>(msg)->_Value;
+    auto* m = RecordAs<MsgInt>(msg);
+    if (m == nullptr) return nullptr;
+    const int balance = m->_Value;
     for (std::size_t i = 0; i < windows_.size(); ++i) windows_[i]->RefreshCoin(balance);
     return MsgRstInt::One();
   });

@@ -7,6 +7,7 @@
 #include "framework/bus/MsgBus.h"
 #include "framework/bus/MsgRecords.h"
 #include "framework/bus/MsgResults.h"
+#include "framework/bus/RecordAs.h"
 #include "framework/core/MainScript.h"
 #include "framework/core/ScreenInfo.h"
 #include "framework/effects/PopTxt.h"
@@ -23,11 +24,6 @@ namespace pl {
 namespace {
 
 const char* const kNotReady = "广告没有准备好,请保证网络通畅";
-
-std::function<void(bool)> CallbackOf(IMsg* msg) {
-  auto* m = dynamic_cast<MsgCallBackBool*>(msg);
-  return m ? m->_Cb : std::function<void(bool)>{};
-}
 
 bool OpenAdAvailable() { return SDKUtils::_inst && SDKUtils::_inst->IsOpenAdAvailable(); }
 
@@ -65,8 +61,8 @@ void AdsModule::InitMgr() {
 }
 
 IMsgResult* AdsModule::OnAdsPos(IMsg* msg) {
-  auto* m = dynamic_cast<MsgInt*>(msg);
-  if (m == nullptr) return MsgRstInt::One();
+  auto* m = RecordAs<MsgInt>(msg);
+  if (m == nullptr) return nullptr;
   const int layout = m->_Value;
   if (layout == LastAdsPos) return MsgRstInt::One();
   LastAdsPos = layout;
@@ -101,7 +97,9 @@ std::function<void(bool)> AdsModule::WithTaskReport(std::function<void(bool)> cb
 }
 
 IMsgResult* AdsModule::OnShowVideo(IMsg* msg) {
-  auto cb = CallbackOf(msg);
+  auto* m = RecordAs<MsgCallBackBool>(msg);
+  if (m == nullptr) return nullptr;
+  auto cb = m->_Cb;
   if (RXUtilsAds::CanLookVideo()) {
     ExtraOpenAd();
   } else {
@@ -115,7 +113,9 @@ IMsgResult* AdsModule::OnShowVideo(IMsg* msg) {
 }
 
 IMsgResult* AdsModule::OnShowInterstitial(IMsg* msg) {
-  auto cb = CallbackOf(msg);
+  auto* m = RecordAs<MsgCallBackBool>(msg);
+  if (m == nullptr) return nullptr;
+  auto cb = m->_Cb;
   const float now = AdTime::RealSeconds();
   if (!(now - LastInterTime > static_cast<float>(InterInterval))) {
     if (cb) cb(false);
@@ -135,7 +135,9 @@ IMsgResult* AdsModule::OnShowInterstitial(IMsg* msg) {
 }
 
 IMsgResult* AdsModule::OnShowIntersVideo(IMsg* msg) {
-  auto chained = WithTaskReport(CallbackOf(msg));
+  auto* m = RecordAs<MsgCallBackBool>(msg);
+  if (m == nullptr) return nullptr;
+  auto chained = WithTaskReport(m->_Cb);
   if (RXUtilsAds::inst) RXUtilsAds::inst->OnShowInterVideo(std::move(chained));
   else chained(false);
   return nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "framework/bus/MsgRecords.h"
+#include "framework/bus/RecordAs.h"
 #include "services/analytics/AnalyseUtils.h"
 
 namespace pl {
@@ -17,13 +18,13 @@ AnalyseUtils* Sdk() {
 
 template <typename F>
 void WithLevel(IMsg* msg, F f) {
-  auto* m = dynamic_cast<MsgInt*>(msg);
+  auto* m = RecordAs<MsgInt>(msg);
   if (m == nullptr) return;
   if (AnalyseUtils* sdk = Sdk()) f(*sdk, std::to_string(m->_Value));
 }
 
 void SecondSdk(IMsg* msg, int lvStatus) {
-  auto* m = dynamic_cast<MsgString3*>(msg);
+  auto* m = RecordAs<MsgString3>(msg);
   if (m == nullptr) return;
   AnalyseUtils* sdk = Sdk();
   if (sdk == nullptr) return;
@@ -37,7 +38,7 @@ void SecondSdk(IMsg* msg, int lvStatus) {
 
 void AnalyticsModule::InitMgr() {
   Register(MsgId::UmengLog, [](IMsg* msg) -> IMsgResult* {
-    if (auto* m = dynamic_cast<MsgString2*>(msg))
+    if (auto* m = RecordAs<MsgString2>(msg))
       if (AnalyseUtils* sdk = Sdk()) sdk->OnEvent(m->_Text1, m->_Text2);
     return nullptr;
   });

@@ -2,6 +2,7 @@
 
 #include "framework/bus/MsgRecords.h"
 #include "framework/bus/MsgResults.h"
+#include "framework/bus/RecordAs.h"
 #include "services/gameservices/MsgPhbInfo.h"
 #include "services/gameservices/UserSDK.h"
 
@@ -25,13 +26,14 @@ void LeaderboardModule::InitMgr() {
     return MsgRstInt::One();
   });
   Register(MsgId::ReportScore, [this](IMsg* msg) -> IMsgResult* {
-    if (auto* m = dynamic_cast<MsgStringLong*>(msg))
-      if (Leaderboard* board = book_.Find(m->_Text)) board->ReportScore(m->_Value);
+    auto* m = RecordAs<MsgStringLong>(msg);
+    if (m == nullptr) return nullptr;
+    if (Leaderboard* board = book_.Find(m->_Text)) board->ReportScore(m->_Value);
     return MsgRstInt::One();
   });
   Register(MsgId::BeginRealTimePhb, [this](IMsg* msg) -> IMsgResult* {
-    auto* m = dynamic_cast<MsgString*>(msg);
-    if (m == nullptr) return MsgRstInt::One();
+    auto* m = RecordAs<MsgString>(msg);
+    if (m == nullptr) return nullptr;
     if (!tracking_) {
       tracker_ = std::make_unique<RankTracker>();
       tracking_ = true;
@@ -43,7 +45,9 @@ void LeaderboardModule::InitMgr() {
     return MsgRstInt::One();
   });
   Register(MsgId::CompareScore, [this](IMsg* msg) -> IMsgResult* {
-    if (auto* m = dynamic_cast<MsgInt*>(msg)) tracker_->Compare(m->_Value);
+    auto* m = RecordAs<MsgInt>(msg);
+    if (m == nullptr) return nullptr;
+    tracker_->Compare(m->_Value);
     return MsgRstInt::One();
   });
   Register(MsgId::GetRank, [this](IMsg*) -> IMsgResult* { return MsgRstLong::Create(tracker_->Rank()); });
@@ -54,7 +58,7 @@ void LeaderboardModule::InitMgr() {
     return nullptr;
   });
   Register(MsgId::GetPhbInfo, [this](IMsg* msg) -> IMsgResult* {
-    if (auto* m = dynamic_cast<MsgPhbInfo*>(msg)) book_.GetInfo(m->_LeaderboardId, m->_Scope, m->_Cb);
+    if (auto* m = RecordAs<MsgPhbInfo>(msg)) book_.GetInfo(m->_LeaderboardId, m->_Scope, m->_Cb);
     return nullptr;
   });
 }

@@ -1,11 +1,13 @@
 #include "tileconnect/module/KuvModule.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "framework/bus/MsgBus.h"
 #include "framework/bus/MsgRecords.h"
+#include "framework/bus/RecordAs.h"
 #include "framework/time/TimeMgr.h"
 #include "shell/GuideHand.h"
 #include "tileconnect/EngineRandomSource.h"
@@ -24,8 +26,10 @@
 namespace pl {
 namespace {
 
-int IntOf(IMsg* msg, int fallback) {
-  auto* m = dynamic_cast<MsgInt*>(msg);
+// The int of an optional-int request; nullopt (logged) for a record of another kind.
+std::optional<int> IntOf(IMsg* msg, int fallback) {
+  MsgInt* m = nullptr;
+  if (!RecordOrNil(msg, m)) return std::nullopt;
   return m ? m->_Value : fallback;
 }
 
@@ -56,7 +60,9 @@ GameOverFailWnd* KuvModule::LevelFail() const { return host_->LevelFail(); }
 
 void KuvModule::RegisterHandlers() {
   Register(MsgId::OpenKUV, [this](IMsg* m) -> IMsgResult* {
-    OpenKUV(m, IntOf(m, 1));
+    const std::optional<int> v = IntOf(m, 1);
+    if (!v) return nullptr;
+    OpenKUV(m, *v);
     return nullptr;
   });
   Register(MsgId::NextKUV, [](IMsg*) -> IMsgResult* {
@@ -84,12 +90,14 @@ void KuvModule::RegisterHandlers() {
       return nullptr;
     });
   Register(MsgId::OpenBuyToolsWnd, [this](IMsg* m) -> IMsgResult* {
-    OpenBuyTools(IntOf(m, 0));
+    if (const std::optional<int> v = IntOf(m, 0)) OpenBuyTools(*v);
     return nullptr;
   });
   Register(MsgId::KUVGuide, [this](IMsg* m) -> IMsgResult* {
+    const std::optional<int> v = IntOf(m, 0);
+    if (!v) return nullptr;
     GuideHand::StopGuide();
-    if (IsGuideActive() && gameWnd_) gameWnd_->OnGuide(IntOf(m, 0));
+    if (IsGuideActive() && gameWnd_) gameWnd_->OnGuide(*v);
     return nullptr;
   });
   Register(MsgId::KUVGuideUpdate, [this](IMsg*) -> IMsgResult* {
@@ -101,8 +109,10 @@ void KuvModule::RegisterHandlers() {
     return nullptr;
   });
   Register(MsgId::OpenPtGameWnd, [this](IMsg* m) -> IMsgResult* {
+    const std::optional<int> v = IntOf(m, 0);
+    if (!v) return nullptr;
     if (!jigsaw_) jigsaw_ = std::make_unique<JigsawWnd>();
-    jigsaw_->Setup(IntOf(m, 0));
+    jigsaw_->Setup(*v);
     jigsaw_->Open();
     return nullptr;
   });
@@ -112,7 +122,9 @@ void KuvModule::RegisterHandlers() {
     return OnClose(m);
   });
   Register(MsgId::TaskRed, [this](IMsg* m) -> IMsgResult* {
-    if (GameOverWinWnd* win = host_->LevelWin(); win && win->IsShowing()) win->SetTaskRed(IntOf(m, 0));
+    const std::optional<int> v = IntOf(m, 0);
+    if (!v) return nullptr;
+    if (GameOverWinWnd* win = host_->LevelWin(); win && win->IsShowing()) win->SetTaskRed(*v);
     return nullptr;
   });
   Register(MsgId::Play, [this](IMsg* m) -> IMsgResult* {

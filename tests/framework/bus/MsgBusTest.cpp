@@ -5,9 +5,11 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Log.h"
 #include "framework/bus/MsgRecords.h"
 #include "framework/bus/MsgResults.h"
 #include "framework/bus/MsgVecRecords.h"
+#include "framework/bus/RecordAs.h"
 #include "framework/pool/ObjectPool.h"
 #include "tests/framework/core/FrameworkTestSupport.h"
 
@@ -242,6 +244,37 @@ TEST(MsgIdTest, NamesAtTheirPositions) {
   EXPECT_EQ(named, 149);
   EXPECT_EQ(MsgIdFromName("openmain"), std::nullopt);
   EXPECT_EQ(MsgIdFromName(""), std::nullopt);
+}
+
+// The checked record accessor: the right kind passes, a wrong one is null with a line naming
+// the id, the kind wanted and the kind sent; an optional payload accepts a nil record silently.
+TEST(RecordAsTest, AWrongKindIsNullAndNamedInTheLog) {
+  std::vector<std::string> lines;
+  const int h = engine::Log::Subscribe([&](engine::LogLevel, std::string_view t) { lines.emplace_back(t); });
+  MsgInt* right = MsgInt::Create(MsgId::UseCoin, 4);
+  MsgNil* nil = MsgNil::Create(MsgId::PlayClipSound);
+  MsgString* text = MsgString::Create(MsgId::OpenShop, "x");
+  EXPECT_EQ(RecordAs<MsgInt>(right), right);
+  EXPECT_TRUE(lines.empty());
+  EXPECT_EQ(RecordAs<MsgStringInt>(nil), nullptr);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "消息记录类型不符：PlayClipSound 需要 MsgStringInt，收到 MsgNil");
+  EXPECT_EQ(RecordAs<MsgInt>(nullptr), nullptr);
+  EXPECT_EQ(lines.size(), 2u);
+
+  MsgInt* out = right;
+  EXPECT_TRUE(RecordOrNil(nil, out));
+  EXPECT_EQ(out, nullptr);
+  EXPECT_TRUE(RecordOrNil(right, out));
+  EXPECT_EQ(out, right);
+  EXPECT_FALSE(RecordOrNil(text, out));
+  EXPECT_EQ(out, nullptr);
+  EXPECT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[2].find("OpenShop 需要 MsgInt，收到 MsgString"), std::string::npos);
+  engine::Log::Unsubscribe(h);
+  ObjectPool::Release(right);
+  ObjectPool::Release(nil);
+  ObjectPool::Release(text);
 }
 
 }  // namespace
