@@ -260,8 +260,9 @@ def check_tasks(root, problems):
         problems.append("%s: no task of kind %d" % (path, kind))
     owners = {}
     for kind, tiers in sorted(families.items()):
+        # Tiers count from 0: the achievement bar shows lv + 1 of top lv + 1 once a tier is done.
         for tier, (where, numbers, achievement) in enumerate(tiers, 1):
-            if numbers["lv"] != tier:
+            if numbers["lv"] != tier - 1:
                 problems.append("%s: kind %d tier %d has lv %d" % (where, kind, tier, numbers["lv"]))
             if tier > 1 and numbers["IntParams"] <= tiers[tier - 2][1]["IntParams"]:
                 problems.append("%s: kind %d target %d does not rise above the tier before" %

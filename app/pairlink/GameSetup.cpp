@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/App.h"
+#include "economy/AchievementModule.h"
 #include "economy/CoinMgr.h"
+#include "economy/TaskModule.h"
 #include "engine/GameObject.h"
 #include "framework/audio/SoundMgr.h"
 #include "framework/audio/VibrateMgr.h"
@@ -65,6 +67,7 @@ MainScript& StartGame(engine::App& app) {
   boot.modules.Set<AnalyticsModule>(ModuleSlot::Analytics);
   boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
   boot.modules.Set<SplashModule>(ModuleSlot::Splash);
+  boot.modules.Set<TaskModule>(ModuleSlot::Task);
   boot.modules.Set<PackageModule>(ModuleSlot::Package);
   boot.modules.Set<ChallengeModule>(ModuleSlot::Challenge);
   boot.modules.Set(ModuleSlot::Ads, [] {
@@ -95,6 +98,7 @@ MainScript& StartGame(engine::App& app) {
   });
   boot.modules.Set<BeizerMgr>(ModuleSlot::Beizer);
   boot.modules.Set<StopModule>(ModuleSlot::Stop);
+  boot.modules.Set<AchievementModule>(ModuleSlot::Achievement);
   boot.modules.Set(ModuleSlot::KuvGame, [] {
     auto kuv = std::make_unique<KuvModule>();
     kuv->SetLevelStartReport([](int level) {

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "framework/net/JsonField.h"
 
 #include "framework/tables/TableMgr.h"
 #include "framework/tables/TableRow.h"
@@ -27,6 +30,16 @@ struct Task : TableRow {
   std::int32_t Key() const override { return ID; }
   static std::span<const TableColumn> Columns();
   bool operator==(const Task&) const = default;
+
+  // A row saved inside a task record: the column names are the field names.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"ID", &Task::ID},         JsonField{"Name", &Task::Name},
+                      JsonField{"Desc", &Task::Desc},     JsonField{"bType", &Task::bType},
+                      JsonField{"StarNum", &Task::StarNum}, JsonField{"IsDaily", &Task::IsDaily},
+                      JsonField{"Reward", &Task::Reward}, JsonField{"IntParams", &Task::IntParams},
+                      JsonField{"StrParams", &Task::StrParams}, JsonField{"UICoexist", &Task::UICoexist},
+                      JsonField{"lv", &Task::lv},         JsonField{"achievement", &Task::achievement}};
+  }
 };
 
 class TaskTableMgr : public TableMgr<Task> {
