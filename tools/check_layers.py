@@ -35,6 +35,7 @@ SHARED = {
     "services/ads/RXUtilsAds.h",
     "services/bridge/ISDKUtils.h",
     "services/bridge/SDKUtils.h",
+    "services/gameservices/UserSDK.h",
     "shell/GuideHand.h",
 }
 NEVER = {("blockpuzzle", "tileconnect")}
