@@ -5,6 +5,7 @@
 #include "framework/bus/MsgBus.h"
 #include "framework/bus/MsgResults.h"
 #include "framework/bus/MsgVecRecords.h"
+#include "framework/bus/RecordAs.h"
 #include "services/gameservices/UserSDK.h"
 
 namespace pl {
@@ -13,7 +14,7 @@ void AchievementModule::InitMgr() {
   families_ = TaskFamilies::FromTable();
   Register(MsgId::OpenChengjiu, [](IMsg*) { return MsgRstInt::One(); });
   Register(MsgId::ChengjiuTip, [this](IMsg* m) -> IMsgResult* {
-    if (auto* t = dynamic_cast<MsgTaskData*>(m); t && t->_Value) Report(*t->_Value);
+    if (auto* t = RecordAs<MsgTaskData>(m); t && t->_Value) Report(*t->_Value);
     return nullptr;
   });
   Register(MsgId::ShowScoreTip, [](IMsg*) -> IMsgResult* { return nullptr; });

@@ -7,6 +7,7 @@
 #include "framework/bus/MsgBus.h"
 #include "framework/bus/MsgRecords.h"
 #include "framework/bus/MsgResults.h"
+#include "framework/bus/RecordAs.h"
 #include "framework/store/PlayerPrefsMgr.h"
 #include "framework/store/PrefKeys.h"
 #include "framework/tables/TaskTableMgr.h"
@@ -74,16 +75,17 @@ void TaskModule::Save() {
 }
 
 IMsgResult* TaskModule::OnCompleteTask(IMsg* msg) {
-  if (auto* m = dynamic_cast<MsgTaskType*>(msg)) {
-    data_->Report(m->_TaskType, m->_Value, m->_Flag != 0);
-    if (wnd_ && wnd_->IsShowing()) wnd_->Refresh();
-  }
+  auto* m = RecordAs<MsgTaskType>(msg);
+  if (!m) return nullptr;
+  data_->Report(m->_TaskType, m->_Value, m->_Flag != 0);
+  if (wnd_ && wnd_->IsShowing()) wnd_->Refresh();
   return MsgRstInt::Zero();
 }
 
 IMsgResult* TaskModule::OnOpenTaskWnd(IMsg* msg) {
+  MsgInt* m = nullptr;
+  if (!RecordOrNil(msg, m)) return nullptr;
   if (!wnd_) wnd_ = std::make_unique<TaskWnd>(*data_);
-  auto* m = dynamic_cast<MsgInt*>(msg);
   wnd_->SetNoReturn(m && m->_Value == 1);
   wnd_->Open();
   wnd_->Refresh();
