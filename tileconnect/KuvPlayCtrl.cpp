@@ -22,6 +22,7 @@ int StoredInt(std::string_view key) { return PlayerPrefsMgr::GetInt(std::string(
 
 KuvPlayCtrl::KuvPlayCtrl(IKuvPlayHost& host, IRandomSource& random) : host_(host), random_(random) {
   grid_.SetLog([](std::string_view line) { engine::Log::Error(line); });
+  live_.SetLog([](std::string_view line) { engine::Log::Error(line); });
   scratchPath_.reserve(4 * PathGrid::MaxGridSide);
   resultCb_ = [this](bool ok) { OnResult(ok); };
 }
@@ -55,6 +56,7 @@ void KuvPlayCtrl::Init(LevelModel model, IKuvBoardView* wnd, int Lv, bool restar
     }
     BoardDeal::Build(model, Lv, currentSet_, random_, pool_, tiles_);
   }
+  live_.Invalidate();
 
   const int base = guide ? 10 : (Lv < 6 ? LiveCount() : width_ * height_);
   meter_.Setup(base, sizeMode_, KuvLevelData::CurrentLevel(), KuvData::NoBarBonusBelowLevel);
@@ -124,15 +126,18 @@ void KuvPlayCtrl::OnResult(bool) {
     host_.OpenLevelWin(level_, meter_.Count(), meter_.StarCount(), sizeMode_, bonus);
   }
   tiles_.clear();
+  live_.Invalidate();
   Save();
 }
 
 bool KuvPlayCtrl::Match(LLLBox& a, LLLBox& b, CellPath& path, bool unrestricted, bool remove) {
-  const bool found = grid_.Find(tiles_, a, b, width_, height_, path, unrestricted, 2, level_);
+  const bool found = live_.Find(tiles_, a, b, width_, height_, path, unrestricted, 2, level_);
   if (!found) return false;
   state_ = PlayState::Start;
   if (remove) {
     std::erase_if(tiles_, [&](const LLLBox* t) { return t == &a || t == &b; });
+    live_.Remove(tiles_, a);
+    live_.Remove(tiles_, b);
     meter_.Add(static_cast<int>(path.size()));
     Save();
   }
@@ -147,6 +152,7 @@ void KuvPlayCtrl::RandomPos(bool keep, bool reshuffle) {
   if (tiles_.empty()) return;
   if (!keep && !host_.IsGuideActive()) {
     deal_.Deal(tiles_, width_, height_, level_, sizeMode_, reshuffle, host_.ClockMs(), random_, grid_);
+    live_.Invalidate();
     Save();
   }
   if (wnd_) wnd_->RebuildBoard(tiles_, width_, height_, reshuffle);
@@ -155,6 +161,7 @@ void KuvPlayCtrl::RandomPos(bool keep, bool reshuffle) {
 std::vector<LLLBox*> KuvPlayCtrl::TakePicture() {
   std::vector<LLLBox*> collected;
   if (state_ == PlayState::None) state_ = PlayState::Start;
+  live_.Invalidate();
   if (tiles_.empty()) return collected;
   const int picture = tiles_[static_cast<std::size_t>(random_.Range(0, LiveCount()))]->_ImgIndex;
   for (std::size_t i = tiles_.size(); i-- > 0;) {
@@ -193,6 +200,7 @@ void KuvPlayCtrl::AfterRemoval() {
   bool moved = false;
   if (LiveCount() > ShiftFloor[sizeMode_ < 3 ? sizeMode_ : 2] && level_ > 5) {
     moved = rules_.Shift(level_, tiles_, width_, height_);
+    live_.Invalidate();
   }
   if (wnd_) wnd_->ShiftDone(moved);
 }
@@ -207,6 +215,7 @@ void KuvPlayCtrl::Save() {
 void KuvPlayCtrl::GiveUp() {
   if (!challenge_) host_.OpenLevelFail();
   tiles_.clear();
+  live_.Invalidate();
   Save();
 }
 

@@ -12,6 +12,7 @@
 #include "tileconnect/BoardDeal.h"
 #include "tileconnect/KuvLevelRules.h"
 #include "tileconnect/LevelModel.h"
+#include "tileconnect/LiveGrid.h"
 #include "tileconnect/MoveTest.h"
 #include "tileconnect/PathGrid.h"
 #include "tileconnect/RandomSource.h"
@@ -64,7 +65,11 @@ public:
   StarMeter& Meter() { return meter_; }
   int LiveCount() const { return static_cast<int>(tiles_.size()); }
   const std::vector<LLLBox*>& Tiles() const { return tiles_; }
-  std::vector<LLLBox*>& MutableTiles() { return tiles_; }
+  // Whoever changes the list or moves tiles through this, the next match marks the board anew.
+  std::vector<LLLBox*>& MutableTiles() {
+    live_.Invalidate();
+    return tiles_;
+  }
   int Level() const { return level_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -100,7 +105,9 @@ private:
   bool challenge_ = false;
   std::vector<LLLBox*> tiles_;
   TilePool pool_;
+  // The deal and the move test mark their own scratch grid; `live_` stays in step with tiles_.
   PathGrid grid_;
+  LiveGrid live_;
   MoveTest moves_;
   BoardDeal deal_;
   KuvLevelRules rules_;

@@ -282,6 +282,55 @@ TEST_F(KuvPlayCtrlTest, ShiftsOnlyAboveTheFloorAndAfterLevelFive) {
   }
 }
 
+// The match query keeps its marks between taps: after removals, shifts, reshuffles, hammers and
+// the UFO it must still answer every same-picture pair as a grid marked afresh does.
+TEST_F(KuvPlayCtrlTest, MatchAgreesWithAFreshlyMarkedGridThroughEveryBoardChange) {
+  auto agree = [&](const char* step) {
+    const auto& tiles = ctrl.Tiles();
+    PathGrid fresh;
+    CellPath got;
+    CellPath want;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+      for (std::size_t j = i + 1; j < tiles.size(); ++j) {
+        if (tiles[i]->_ImgIndex != tiles[j]->_ImgIndex) continue;
+        for (const bool unrestricted : {false, true}) {
+          fresh.Find(tiles, *tiles[i], *tiles[j], ctrl.Width(), ctrl.Height(), want, unrestricted, 2, 0);
+          ctrl.Match(*tiles[i], *tiles[j], got, unrestricted, false);
+          ASSERT_EQ(got, want) << step << " pair " << i << "," << j << " unrestricted " << unrestricted;
+        }
+      }
+    }
+  };
+  for (const int level : {7, 22, 40}) {  // shifts down, four ways, and a 7 x 12 board
+    SCOPED_TRACE(level);
+    SetLevel(level);
+    Start(level);
+    agree("start");
+    CellPath path;
+    MoveTest::Result r;
+    for (int step = 0; ctrl.LiveCount() > 0 && step < 60; ++step) {
+      if (step % 9 == 4) {
+        ctrl.RemovePicture(step % 2 == 0, {0, 0});
+        agree("picture removal");
+      } else if (step % 13 == 6) {
+        ctrl.UfoSweep();
+        agree("ufo");
+      } else if (!ctrl.AnyMove(path, &r) || step % 11 == 3) {
+        ctrl.RandomPos(false, true);
+        agree("reshuffle");
+        continue;
+      }
+      if (ctrl.LiveCount() == 0 || !ctrl.AnyMove(path, &r)) continue;
+      LLLBox* a = ctrl.Tiles()[static_cast<std::size_t>(r.first)];
+      LLLBox* b = ctrl.Tiles()[static_cast<std::size_t>(r.second)];
+      ASSERT_TRUE(ctrl.Match(*a, *b, path, false, true));
+      agree("removal");
+      ctrl.AfterRemoval();
+      agree("shift");
+    }
+  }
+}
+
 TEST_F(KuvPlayCtrlTest, TutorialUsesTheFixedBoardAndStoresNothing) {
   host.guide = true;
   PlayerPrefsMgr::SetInt(std::string(PrefKeys::BoxMaxTime), 90000);
