@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "blockpuzzle/windows/ElsPauseWnd.h"
 #include "engine/App.h"
 #include "economy/AchievementModule.h"
 #include "economy/CoinMgr.h"
@@ -76,6 +77,7 @@ MainScript& StartGame(engine::App& app) {
   boot.modules.Set(ModuleSlot::Pause, [] {
     auto pause = std::make_unique<PauseModule>();
     pause->SetKuvFactory([] { return std::unique_ptr<PauseWndBase>(std::make_unique<KuvPauseWnd>()); });
+    pause->SetElsFactory([] { return std::unique_ptr<PauseWndBase>(std::make_unique<ElsPauseWnd>()); });
     return std::unique_ptr<IModule>(std::move(pause));
   });
   boot.modules.Set<ButtonFlashModule>(ModuleSlot::ButtonFlash);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/pairlink/GameProbe.h"
+#include "app/pairlink/LineFeed.h"
 #include "engine/App.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "framework/bus/MsgBus.h"
@@ -53,6 +54,13 @@ std::string PrefValue(const std::string& key) {
 ScriptRunner::ScriptRunner(engine::App& app, std::vector<std::string> lines, std::ostream& out)
     : app_(app), lines_(std::move(lines)), out_(out) {}
 
+ScriptRunner::~ScriptRunner() = default;
+
+void ScriptRunner::SetFeed(std::unique_ptr<LineFeed> feed, bool wait) {
+  feed_ = std::move(feed);
+  feedWaits_ = wait;
+}
+
 std::optional<std::vector<std::string>> ScriptRunner::ReadScript(const std::string& path, std::string& error) {
   std::ifstream in(path);
   if (!in) {
@@ -94,12 +102,18 @@ void ScriptRunner::Step() {
     waitUntil_ = 0;
     Print(pendingLine_);
   }
-  while (next_ < lines_.size()) {
+  for (;;) {
+    if (next_ >= lines_.size()) {
+      std::string line;
+      if (!feed_ || quitSent_ || !feed_->Next(line, feedWaits_)) break;
+      lines_.push_back(std::move(line));
+    }
     const std::vector<std::string> words = Words(lines_[next_++]);
     if (words.empty() || words[0][0] == '#') continue;
     Run(words);
     return;  // one command per frame
   }
+  if (feed_ && !feed_->Ended()) return;
   if (!quitSent_ && quitAtEnd_) {
     quitSent_ = true;
     app_.Quit();
@@ -294,7 +308,10 @@ std::string ScriptRunner::WindowList() const {
   // Each name with its leading space: "windows:" alone means none.
   std::string s;
   if (WndMgr* mgr = WndMgr::Instance())
-    for (IWnd* wnd : mgr->Windows()) s += " " + wnd->ComponentName();
+    for (IWnd* wnd : mgr->Windows()) {
+      s += ' ';
+      s += wnd->ComponentName();
+    }
   return s;
 }
 

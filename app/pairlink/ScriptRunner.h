@@ -18,8 +18,12 @@
 // hidden ones included (they are still listed and come back on Open). `pref` prints the
 // stored string when the key holds a non-empty string, else the stored int (0 when unset).
 // While a script runs the app does not sleep between frames; when it ends the app quits.
+// A runner with a line feed (`--script -`) takes further lines from it as they arrive and
+// quits when the feed ends; headless, it holds the frame loop while it waits for a line, so a
+// bot's thinking time is no game time.
 #pragma once
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,9 +37,12 @@ class GObject;
 
 namespace pl {
 
+class LineFeed;
+
 class ScriptRunner {
 public:
   ScriptRunner(engine::App& app, std::vector<std::string> lines, std::ostream& out);
+  ~ScriptRunner();
   // Reads the script file; nullopt with `error` set when it cannot be read.
   static std::optional<std::vector<std::string>> ReadScript(const std::string& path, std::string& error);
 
@@ -48,6 +55,8 @@ public:
   void Append(std::string line) { lines_.push_back(std::move(line)); }
   // A runner fed by Append keeps the app running when it has caught up.
   void SetQuitAtEnd(bool quit) { quitAtEnd_ = quit; }
+  // Lines after the given ones come from `feed`; `wait`: block for each (headless runs).
+  void SetFeed(std::unique_ptr<LineFeed> feed, bool wait);
 
   bool Finished() const { return next_ >= lines_.size() && !Waiting(); }
   int Errors() const { return errors_; }
@@ -95,6 +104,8 @@ private:
   int errors_ = 0;
   bool quitSent_ = false;
   bool quitAtEnd_ = true;
+  std::unique_ptr<LineFeed> feed_;
+  bool feedWaits_ = false;
 };
 
 }  // namespace pl

@@ -12,6 +12,7 @@
 
 #include "app/pairlink/CommandLine.h"
 #include "app/pairlink/GameSetup.h"
+#include "app/pairlink/LineFeed.h"
 #include "app/pairlink/ScriptRunner.h"
 #include "engine/App.h"
 #include "engine/Log.h"
@@ -55,7 +56,10 @@ int main(int argc, char** argv) {
   if (!pl::Settings::Current().LoadFile(settingsFile, error)) return Fail(error);
 
   std::optional<std::vector<std::string>> script;
-  if (!cl->scriptFile.empty()) {
+  const bool scriptFromStdin = cl->scriptFile == "-";
+  if (scriptFromStdin) {
+    script.emplace();
+  } else if (!cl->scriptFile.empty()) {
     script = pl::ScriptRunner::ReadScript(cl->scriptFile, error);
     if (!script) return Fail(error);
   }
@@ -90,6 +94,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<pl::ScriptRunner> runner;
   if (script) {
     runner = std::make_unique<pl::ScriptRunner>(app, std::move(*script), std::cout);
+    if (scriptFromStdin) runner->SetFeed(std::make_unique<pl::LineFeed>(0), cl->headless);
     runner->Attach();
   }
   app.Run(cl->frames);

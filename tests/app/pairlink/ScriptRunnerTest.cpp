@@ -2,8 +2,11 @@
 // backend's event path.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sstream>
 
+#include "app/pairlink/LineFeed.h"
 #include "app/pairlink/ScriptRunner.h"
 #include "engine/WallClock.h"
 #include "framework/store/PlayerPrefsMgr.h"
@@ -114,6 +117,53 @@ TEST(ScriptRunner, FailuresPrintErrorsAndSetTheExitCode) {
     EXPECT_EQ(lines, (std::vector<std::string>{c.printed, "windows: PlainWnd"}));
     EXPECT_EQ(r.runner->ExitCode(), 1);
   }
+}
+
+// A pipe stands for standard input: lines are run as they arrive, a half line waits for its
+// end, and the end of input ends the run.
+TEST(ScriptRunner, FeedRunsLinesAsTheyArrive) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  auto write = [&](const std::string& text) {
+    ASSERT_EQ(::write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  };
+  WndWorld w;
+  TestWnd wnd{"PlainWnd"};
+  wnd.Open();
+  std::ostringstream out;
+  ScriptRunner runner(*w.t.app, {}, out);
+  runner.SetFeed(std::make_unique<LineFeed>(fds[0]), false);
+  runner.Attach();
+  auto frames = [&](int n) {
+    for (int i = 0; i < n && !w.t.app->QuitRequested(); ++i) w.t.app->Frame();
+  };
+  frames(5);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_FALSE(w.t.app->QuitRequested()) << "no input yet is not the end of input";
+  write("windows\nfra");
+  frames(5);
+  EXPECT_EQ(out.str(), "windows: PlainWnd\n");
+  write("mes 2\r\npref Nothing\n");
+  frames(10);
+  EXPECT_EQ(out.str(), "windows: PlainWnd\nframes: 2\npref: Nothing = 0\n");
+  ::close(fds[1]);
+  frames(5);
+  EXPECT_TRUE(w.t.app->QuitRequested());
+  ::close(fds[0]);
+}
+
+TEST(LineFeed, WaitingReadsUpToTheEndOfInput) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const std::string text = "one\n\nlast without end";
+  ASSERT_EQ(::write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  ::close(fds[1]);
+  LineFeed feed(fds[0]);
+  std::vector<std::string> lines;
+  for (std::string line; feed.Next(line, true);) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "", "last without end"}));
+  EXPECT_TRUE(feed.Ended());
+  ::close(fds[0]);
 }
 
 }  // namespace
