@@ -19,6 +19,7 @@ inline constexpr std::string_view KUVMaxNum = "KUVMaxNum";  // int, default 1: c
 inline constexpr std::string_view KUVMaxStar = "KUVMaxStar";  // int, default 0: total stars
 inline constexpr std::string_view LvStatus = "LvStatus";  // string: JSON int array of the image sets
 inline constexpr std::string_view LvClose = "LvClose";  // string: JSON int array of the image sets
+inline constexpr std::string_view KUVWinDue = "KUVWinDue";  // string: JSON [level, stars, coins] of a win not yet settled
 
 // Play
 inline constexpr std::string_view BoxCurTime = "BoxCurTime";  // int, default 0, written now

@@ -14,6 +14,7 @@
 #include "tileconnect/KuvData.h"
 #include "tileconnect/KuvLevelData.h"
 #include "tileconnect/KuvPlayCtrl.h"
+#include "tileconnect/KuvWinRecord.h"
 #include "tileconnect/LevelModel.h"
 #include "tileconnect/jigsaw/JigsawWnd.h"
 #include "tileconnect/module/Guide.h"
@@ -132,6 +133,12 @@ void KuvModule::RegisterHandlers() {
     OnResume(m);
     return nullptr;
   });
+}
+
+void KuvModule::InitMgr() {
+  GameCore::InitMgr();
+  // After the coin module's own InitMgr (an earlier slot of the same phase): it takes the coins.
+  KuvWinRecord::SettleInterrupted();
 }
 
 void KuvModule::Init() {

@@ -35,6 +35,8 @@ public:
   ~KuvModule() override;
 
   bool OnUpdate(float elapsedMs) override;
+  // Settles a win the app ended on before it was paid.
+  void InitMgr() override;
 
   // The app passes the analytics SDK's level-start report here.
   void SetLevelStartReport(std::function<void(int)> report);

@@ -14,6 +14,7 @@
 #include "tileconnect/KuvData.h"
 #include "tileconnect/KuvJigsawData.h"
 #include "tileconnect/KuvLevelData.h"
+#include "tileconnect/KuvWinRecord.h"
 #include "tileconnect/results/AutoUnlockWnd.h"
 #include "tileconnect/results/FitTitle.h"
 #include "tileconnect/results/OpenStarWnd.h"
@@ -81,6 +82,7 @@ void GameOverWinWnd::OnOpen() {
   leaving_ = false;
   resultDue_ = true;
   BlockTouch();
+  KuvWinRecord::Begin(KuvLevelData::CurrentLevel(), KuvData::IsChallenge() ? 0 : stars_, coins_);
   MsgBus::PostTaskType(MsgId::CompleteTask, static_cast<int>(TaskType::KUV_Complete_Lv), 1, 1);
   ui::GComponent* view = GetView();
   std::weak_ptr<int> life = life_;
@@ -142,7 +144,7 @@ void GameOverWinWnd::ShowAllStars() {
 }
 
 void GameOverWinWnd::OnShown() {
-  if (!KuvData::IsChallenge()) KuvLevelData::AddStars(stars_);
+  KuvWinRecord::CountStars();
   ui::GRoot* root = ui::GRoot::Current();
   ui::GComponent* view = GetView();
   if (!root || !view) return;
@@ -186,10 +188,9 @@ void GameOverWinWnd::OnNext() {
   leaving_ = true;
   BlockTouch();
   std::weak_ptr<int> life = life_;
-  const int coins = coins_;
   RewardFlight::Play(ScreenInfo::CenterPos(), CoinIconPos, CoinIcon(), "", RewardFlight::CoinIcons,
-                     [this, life, coins] {
-                       MsgBus::InCome(coins, "OverWin:" + std::to_string(coins));
+                     [this, life] {
+                       KuvWinRecord::PayCoins();
                        if (life.expired()) return;
                        ReleaseFirework();
                        if (!IsCreated()) return;
@@ -212,8 +213,7 @@ void GameOverWinWnd::OnClose() {
   if (!resultDue_) return;
   resultDue_ = false;
   leaving_ = false;
-  KuvLevelData::RaiseLevel();
-  KuvJigsawData::GrantPiece();
+  KuvWinRecord::Settle();
   MsgBus::PostInt(MsgId::OpenPtGameWndOnOver, 1);
 }
 

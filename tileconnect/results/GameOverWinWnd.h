@@ -2,6 +2,7 @@
 // the stars added to the total (not in challenges) and shown one by one, the twenty-level bar
 // that opens a star box when full, and "_NextBtn": the coins fly in, a new picture set may be
 // announced, and closing raises the level, grants a jigsaw piece and shows the jigsaw window.
+// What the win pays goes through KuvWinRecord, so an app ended on this window is paid once.
 //
 //   win.Setup(level, meterCount, stars, sizeMode, bonus);
 //   win.Open();

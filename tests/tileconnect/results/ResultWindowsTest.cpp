@@ -5,6 +5,7 @@
 
 #include "framework/tables/ImagesManager.h"
 #include "tests/tileconnect/results/ResultsWorld.h"
+#include "tileconnect/KuvWinRecord.h"
 #include "tileconnect/results/AutoUnlockWnd.h"
 #include "tileconnect/results/GameOverFailWnd.h"
 #include "tileconnect/results/GameOverWinWnd.h"
@@ -90,6 +91,44 @@ TEST(GameOverWinWndTest, WinPaysAndMovesThePlayerOn) {
     EXPECT_EQ(w.probe->Count("OpenPtGameWndOnOver 1"), 1);
     EXPECT_EQ(KuvLevelData::TotalStars(), 4 + c.stars);
   }
+}
+
+// A win the window did not finish: the record pays what is still due exactly once, also
+// across a second settle; coins nobody takes (no coin module) stay due; a record of another
+// level is dropped with its log line instead of raising the level twice.
+TEST(GameOverWinWndTest, AnUnfinishedWinIsSettledOnce) {
+  ResultsWorld w;
+  ResultsWorld::SetLevel(6);
+  ResultsWorld::SetStars(2);
+  const int balance = MsgBus::GetCoin();
+  {
+    GameOverWinWnd win;
+    win.Setup(6, 30, 3, 1, false);
+    win.Open();
+    w.Seconds(0.5);
+    ASSERT_TRUE(win.IsShowing());
+  }  // the window is gone with its stars shown and its coins unpaid
+  EXPECT_EQ(KuvLevelData::TotalStars(), 5);
+  EXPECT_TRUE(KuvWinRecord::IsDue());
+  EXPECT_TRUE(KuvWinRecord::SettleInterrupted());
+  EXPECT_FALSE(KuvWinRecord::SettleInterrupted());
+  KuvWinRecord::Settle();
+  EXPECT_EQ(KuvLevelData::CurrentLevel(), 7);
+  EXPECT_EQ(KuvLevelData::TotalStars(), 5);
+  EXPECT_EQ(MsgBus::GetCoin(), balance + 35);
+  EXPECT_EQ(KuvJigsawData::Units()[0]._PtNum, 1);
+
+  PlayerPrefsMgr::SetString(std::string(PrefKeys::KUVWinDue), R"({"target":[3,2,30]})");
+  EXPECT_FALSE(KuvWinRecord::SettleInterrupted());
+  EXPECT_FALSE(KuvWinRecord::IsDue());
+  EXPECT_EQ(KuvLevelData::CurrentLevel(), 7);
+
+  KuvWinRecord::Begin(7, 2, 30);
+  MsgBus::Instance()->DetachOwners();  // as while the app is torn down
+  KuvWinRecord::Settle();
+  EXPECT_EQ(KuvLevelData::CurrentLevel(), 7);
+  EXPECT_EQ(KuvLevelData::TotalStars(), 7);
+  EXPECT_TRUE(KuvWinRecord::IsDue());
 }
 
 TEST(GameOverWinWndTest, StarsAppearOneByOneWithTheirSounds) {
