@@ -106,8 +106,10 @@ std::string DesktopDevice::SystemLanguage() const {
 }
 
 bool DesktopDevice::OpenURL(const std::string& url) {
-  if (!HasScheme(url, "http://") && !HasScheme(url, "https://") && !HasScheme(url, "mailto:")) {
-    Log::Warning("OpenURL refused a link that is not http, https or mailto");
+  // appstream:// opens an app's page in the desktop's software centre.
+  if (!HasScheme(url, "http://") && !HasScheme(url, "https://") && !HasScheme(url, "mailto:") &&
+      !HasScheme(url, "appstream://")) {
+    Log::Warning("OpenURL refused a link that is not http, https, mailto or appstream");
     return false;
   }
   std::string program = urlOpener_;

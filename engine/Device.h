@@ -46,7 +46,7 @@ public:
   // From $LANGUAGE, $LC_ALL, $LC_MESSAGES, $LANG: the first one set.
   std::string SystemLanguage() const override;
   const std::string& DataPath() const override { return dataPath_; }
-  // http, https and mailto only; started without a shell.
+  // http, https, mailto and appstream only; started without a shell.
   bool OpenURL(const std::string& url) override;
   void SetClipboard(const std::string& text) override;
   std::string GetClipboard() const override;

@@ -1,12 +1,39 @@
 #include "ui/GLoader.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
 
 #include "engine/Log.h"
 #include "ui/GImage.h"
 #include "ui/GRoot.h"
 
 namespace ui {
+namespace {
+
+constexpr std::string_view kFileScheme = "file://";
+
+bool IsFileAddress(std::string_view url) { return url.substr(0, kFileScheme.size()) == kFileScheme; }
+
+// "file:///abs/path.png": a picture saved outside the assets (a download); relative paths and
+// ".." segments are refused, as the renderer refuses them.
+std::optional<std::string> ReadLocalFile(std::string_view url) {
+  const std::string path(url.substr(kFileScheme.size()));
+  if (path.empty() || path.front() != '/') return std::nullopt;
+  for (std::size_t start = 0; start <= path.size();) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (path.compare(start, end - start, "..") == 0 && end - start == 2) return std::nullopt;
+    start = end + 1;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
 
 std::pair<int, int> PngSize(std::string_view b) {
   static const char kSig[] = "\x89PNG\r\n\x1a\n";
@@ -58,7 +85,7 @@ void GLoader::SetURL(std::string_view url) {
       srcH_ = item->height;
     }
   } else {
-    auto bytes = root->Packages().ReadFile(url_);
+    auto bytes = IsFileAddress(url_) ? ReadLocalFile(url_) : root->Packages().ReadFile(url_);
     auto [w, h] = bytes ? PngSize(*bytes) : std::pair<int, int>{0, 0};
     if (w == 0) {
       engine::Log::Error("loader \"" + Name() + "\": cannot load " + url_);

@@ -15,7 +15,8 @@ class GLoader : public GComponent {
 public:
   GLoader() : GComponent(ObjectType::Loader) { SetOpaque(true); }
   const std::string& URL() const { return url_; }
-  // Empty clears. An unknown item is logged and shows nothing.
+  // A ui:// item, a PNG path under the asset root, or "file:///abs/path.png" (a saved
+  // download). Empty clears. An unknown item or unreadable file is logged and shows nothing.
   void SetURL(std::string_view url);
   void Clear() { SetURL({}); }
   std::string Icon() const override { return url_; }

@@ -29,6 +29,7 @@
 #include "services/bridge/SDKUtils.h"
 #include "services/gameservices/GameServicesModule.h"
 #include "services/gameservices/LeaderboardModule.h"
+#include "services/promo/CrossPromoModule.h"
 #include "services/ui/ServicesUi.h"
 #include "shell/AutoBrightness.h"
 #include "shell/AutoOpenModule.h"
@@ -68,6 +69,14 @@ MainScript& StartGame(engine::App& app) {
   boot.modules.Set<AnalyticsModule>(ModuleSlot::Analytics);
   boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
   boot.modules.Set<SplashModule>(ModuleSlot::Splash);
+  // Promoted apps are fetched only after the start-up has run, and on the first launches only
+  // once the first-login window is over.
+  boot.modules.Set(ModuleSlot::CrossPromo, [] {
+    return std::unique_ptr<IModule>(std::make_unique<CrossPromoModule>([] {
+      const bool started = MainScript::iinst && MainScript::iinst->Hub() && MainScript::iinst->Hub()->Phase2Done();
+      return started && (AutoOpenModule::LaunchCount >= 3 || CoinMgr::IsFirstLoginWindowOver());
+    }));
+  });
   boot.modules.Set<TaskModule>(ModuleSlot::Task);
   boot.modules.Set<PackageModule>(ModuleSlot::Package);
   boot.modules.Set<ChallengeModule>(ModuleSlot::Challenge);

@@ -9,6 +9,7 @@
 #include "framework/locale/TextFormat.h"
 #include "framework/store/PlayerPrefsMgr.h"
 #include "services/ads/RXUtilsAds.h"
+#include "services/bridge/DesktopApps.h"
 #include "services/bridge/SDKUtils.h"
 
 namespace pl {
@@ -157,7 +158,13 @@ void DesktopUtils::SetAbOpen(bool b) {
 
 void DesktopUtils::JumpAppStoreUrl(const std::string& url) {
   Record(AdsUtils, "JumpAppStoreURL", {"activity", url});
-  Open(url);
+  // A phone store takes "<package>&referrer=..."; a desktop software centre only the id.
+  const std::string page = AppPageAddress(url.substr(0, url.find('&')));
+  if (page.empty()) {
+    engine::Log::Warning("应用编号无效");
+    return;
+  }
+  Open(page);
 }
 
 std::string DesktopUtils::GetDeviceID() {
@@ -207,7 +214,7 @@ bool DesktopUtils::IsOpenAdAvailable() {
 
 bool DesktopUtils::CheckAppInstalled(const std::string& pkgName) {
   Record(CommonUtils, "CheckAppInstalled", {"activity", pkgName});
-  return false;  // phone apps are never installed on a desktop
+  return IsDesktopAppInstalled(pkgName);
 }
 
 std::int64_t DesktopUtils::GetFreeDiskSpace() {

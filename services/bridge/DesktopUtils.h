@@ -1,6 +1,7 @@
 // The native bridge on a desktop: the real desktop equivalent where one exists (clipboard,
 // browser for store pages and the video channel, mail client for e-mail, free disk space of
-// the data folder, window brightness, package name and system version from the settings),
+// the data folder, window brightness, package name and system version from the settings,
+// installed apps by their desktop entries and an app's page in the software centre),
 // and a record of the calls that mean nothing here (badge, vibration, app-open switch).
 // Native answers are sent as engine messages to "main", as a phone's plug-in does: the notch
 // height (the device's top inset), the system version, the package name and the consent

@@ -52,11 +52,12 @@ TEST(DesktopDeviceTest, FirstSetLocaleVariableWins) {
   }
 }
 
-TEST(DesktopDeviceTest, OpenUrlOnlyForWebAndMail) {
+TEST(DesktopDeviceTest, OpenUrlOnlyForWebMailAndAppPages) {
   test::TempDir dir;
   DesktopDevice device(dir.path());
   device.SetUrlOpener("true");  // a program that accepts anything and does nothing
-  for (const char* url : {"https://example.org/privacy", "HTTP://example.org", "mailto:help@example.org?subject=Hi"})
+  for (const char* url : {"https://example.org/privacy", "HTTP://example.org", "mailto:help@example.org?subject=Hi",
+                          "appstream://org.example.Game"})
     EXPECT_TRUE(device.OpenURL(url)) << url;
   for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "-h", "sms:123", "http:", "", "; rm -rf /"}) {
     test::LogCapture log;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "UiTestUtil.h"
 #include "ui/GGraph.h"
 #include "ui/GLoader.h"
@@ -65,6 +69,23 @@ TEST(LoaderTest, FillModesPlaceTheImage) {
   EXPECT_EQ(log.errors.size(), 1u);
   l.SetURL("UI/Other/dot.png");  // a plain resource path
   EXPECT_FLOAT_EQ(l.ContentRect().w, 50);
+}
+
+TEST(LoaderTest, SavedFilesByAbsoluteAddressOnly) {
+  test::UiWorld w;
+  GLoader l;
+  l.SetSize(100, 50);
+  const std::string dot = std::filesystem::absolute(test::DataDir() + "/UI/Other/dot.png").lexically_normal().string();
+  l.SetURL("file://" + dot);
+  EXPECT_FLOAT_EQ(l.ContentRect().w, 8);  // the dot's own size
+  const std::string dir = std::filesystem::path(dot).parent_path().string();
+  for (const std::string& bad : std::vector<std::string>{"file://UI/Other/dot.png", "file://" + dir + "/../Other/dot.png",
+                                 "file://" + dir + "/missing.png", std::string("file://")}) {
+    test::LogCapture log;
+    l.SetURL(bad);
+    EXPECT_FLOAT_EQ(l.ContentRect().w, 0) << bad;
+    EXPECT_EQ(log.errors.size(), 1u) << bad;
+  }
 }
 
 struct CountingContent : IGraphContent {

@@ -8,7 +8,9 @@
 #include "framework/locale/LocaleText.h"
 #include "framework/locale/TextFormat.h"
 #include "framework/store/PlayerPrefsMgr.h"
+#include "services/bridge/DesktopApps.h"
 #include "services/bridge/SDKUtils.h"
+#include "tests/services/TempXdgFolders.h"
 #include "tests/services/ServicesTestSupport.h"
 
 namespace pl {
@@ -143,10 +145,58 @@ TEST_F(BridgeTest, DesktopEquivalents) {
   EXPECT_FLOAT_EQ(device.brightness, 0.01f);
   Bridge().SetVibrator(40, 255);
   EXPECT_EQ(Bridge().LastCall("SetVibrator")->args, (std::vector<std::string>{"activity", "40", "255"}));
-  EXPECT_FALSE(Bridge().CheckAppInstalled("com.other.app"));
   const std::string id = Bridge().GetDeviceID();
   EXPECT_EQ(id.size(), 16u);
   EXPECT_EQ(Bridge().GetDeviceID(), id);
+}
+
+TEST(DesktopAppsTest, AppIds) {
+  for (const char* id : {"org.example.Game", "com.pairlink.game", "io.x-y_z.App2"}) EXPECT_TRUE(IsAppId(id)) << id;
+  for (const char* id : {"", "game", ".com.x", "com..x", "com.x.", "../../etc/passwd", "com/x.y", "com.x y",
+                         "com.x&referrer=a", "com.x\\y", "com.\xc3\xa9t\xc3\xa9"})
+    EXPECT_FALSE(IsAppId(id)) << id;
+  EXPECT_FALSE(IsAppId("a." + std::string(300, 'b')));
+  EXPECT_EQ(AppPageAddress("org.example.Game"), "appstream://org.example.Game");
+  EXPECT_EQ(AppPageAddress("-h"), "");
+}
+
+TEST(DesktopAppsTest, FoldersFromTheEnvironmentWithTheirDefaults) {
+  test::TempXdgFolders xdg;
+  // Relative entries are skipped; a trailing slash is dropped.
+  const auto folders = DesktopApplicationFolders();
+  ASSERT_EQ(folders.size(), 3u);
+  EXPECT_EQ(folders[0], xdg.Home() + "/applications");
+  EXPECT_EQ(folders[1], xdg.System() + "/applications");
+  const std::optional<std::string> home = std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt;
+  unsetenv("XDG_DATA_DIRS");
+  setenv("XDG_DATA_HOME", "relative", 1);
+  setenv("HOME", "/home/player", 1);
+  EXPECT_EQ(DesktopApplicationFolders(), (std::vector<std::string>{"/home/player/.local/share/applications",
+                                                                    "/usr/local/share/applications",
+                                                                    "/usr/share/applications"}));
+  if (home) setenv("HOME", home->c_str(), 1);
+  else unsetenv("HOME");
+}
+
+TEST_F(BridgeTest, InstalledAppsByTheirDesktopEntriesAndTheirPagesInTheSoftwareCentre) {
+  test::TempXdgFolders xdg;
+  Boot();
+  EXPECT_FALSE(Bridge().CheckAppInstalled("org.example.Puzzle"));
+  xdg.Install("org.example.Puzzle");
+  xdg.Install("org.example.System", true);
+  xdg.Install("notanid");
+  EXPECT_TRUE(Bridge().CheckAppInstalled("org.example.Puzzle"));
+  EXPECT_TRUE(Bridge().CheckAppInstalled("org.example.System"));
+  EXPECT_FALSE(Bridge().CheckAppInstalled("notanid"));
+  EXPECT_FALSE(Bridge().CheckAppInstalled("org.example.puzzle"));  // ids are case-sensitive
+  EXPECT_EQ(Bridge().LastCall("CheckAppInstalled")->args, (std::vector<std::string>{"activity", "org.example.puzzle"}));
+
+  auto& device = h.Device();
+  Bridge().JumpAppStoreUrl("org.example.Puzzle&referrer=utm_source=com_pairlink_game");
+  EXPECT_EQ(device.openedUrls, std::vector<std::string>{"appstream://org.example.Puzzle"});
+  Bridge().JumpAppStoreUrl("--help&referrer=x");
+  EXPECT_EQ(device.openedUrls.size(), 1u);
+  EXPECT_EQ(Bridge().CountCalls("JumpAppStoreURL"), 2u);
 }
 
 }  // namespace
