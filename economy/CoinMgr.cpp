@@ -58,6 +58,7 @@ void CoinMgr::StampFirstLogin() {
 }
 
 void CoinMgr::InitMgr() {
+  if (countdownFactory_) countdowns_ = countdownFactory_();
   StampFirstLogin();
   RXUtilsAds::_RemoveAds = PlayerPrefsMgr::GetInt(std::string(PrefKeys::REMOVE_ADS), 0) == 1;
   const int stored = PlayerPrefsMgr::GetInt(kCoinKey, DefaultCoin);
@@ -76,22 +77,22 @@ void CoinMgr::InitMgr() {
   Register(MsgId::OpendShop, [this](IMsg*) { return OnOpendShop(); });
   Register(MsgId::OpenFreeCoins, [this](IMsg*) { return OnOpenFreeCoins(); });
   Register(MsgId::GetFirstLoginDay, [](IMsg*) { return MsgRstInt::Create(FirstLoginDay); });
-  Register(MsgId::OpenSignWnd, [](IMsg*) {
-    LogMissingWindow("SignWnd");
+  Register(MsgId::OpenSignWnd, [this](IMsg*) {
+    OpenRewardWnd(RewardWnd::Sign, "SignWnd");
     return MsgRstInt::One();
   });
   Register(MsgId::OpenSign3Wnd, [](IMsg*) -> IMsgResult* { return nullptr; });
   Register(MsgId::OpenShowCoin, [](IMsg*) { return MsgRstInt::One(); });
-  Register(MsgId::OpenOnlineRewardWnd, [](IMsg*) -> IMsgResult* {
-    LogMissingWindow("OnlineRewardWnd");
+  Register(MsgId::OpenOnlineRewardWnd, [this](IMsg*) -> IMsgResult* {
+    OpenRewardWnd(RewardWnd::OnlineReward, "OnlineRewardWnd");
     return nullptr;
   });
-  Register(MsgId::OpenOnlineInAppWnd, [](IMsg*) -> IMsgResult* {
-    LogMissingWindow("OnlineInAppWnd");
+  Register(MsgId::OpenOnlineInAppWnd, [this](IMsg*) -> IMsgResult* {
+    OpenRewardWnd(RewardWnd::OnlineInApp, "OnlineInAppWnd");
     return nullptr;
   });
-  Register(MsgId::OpenSpinWnd, [](IMsg*) -> IMsgResult* {
-    LogMissingWindow("ZhuanPanWnd");
+  Register(MsgId::OpenSpinWnd, [this](IMsg*) -> IMsgResult* {
+    OpenRewardWnd(RewardWnd::Spin, "ZhuanPanWnd");
     return nullptr;
   });
   Register(MsgId::OpenStarWnd, [this](IMsg*) -> IMsgResult* {
@@ -100,7 +101,8 @@ void CoinMgr::InitMgr() {
   });
 }
 
-bool CoinMgr::OnUpdate(float) {
+bool CoinMgr::OnUpdate(float elapsedMs) {
+  for (const auto& countdown : countdowns_) countdown->OnUpdate(elapsedMs);
   std::erase_if(closingShops_, [](const std::unique_ptr<ShopWnd>& w) { return !w->IsCreated(); });
   return true;
 }
@@ -165,6 +167,22 @@ void CoinMgr::OnOpenStarWnd() {
     return;
   }
   starWnd_->Open();
+}
+
+void CoinMgr::SetRewardWndFactory(RewardWnd which, WndFactory f) { rewardFactories_[Index(which)] = std::move(f); }
+
+void CoinMgr::SetCountdownFactory(std::function<std::vector<std::unique_ptr<ITickable>>()> f) {
+  countdownFactory_ = std::move(f);
+}
+
+void CoinMgr::OpenRewardWnd(RewardWnd which, const char* name) {
+  std::unique_ptr<BaseWnd>& wnd = rewardWnds_[Index(which)];
+  if (!wnd && rewardFactories_[Index(which)]) wnd = rewardFactories_[Index(which)]();
+  if (!wnd) {
+    LogMissingWindow(name);
+    return;
+  }
+  wnd->Open();
 }
 
 IMsgResult* CoinMgr::OnOpenFreeCoins() {

@@ -5,6 +5,7 @@
 //
 //   if (MsgBus::PostInt(MsgId::UseCoin, 60)->AsInt() == 0) MsgBus::PostInt(MsgId::OpenShop, 1);
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -48,6 +49,16 @@ public:
   void SetStarWndFactory(std::function<std::unique_ptr<BaseWnd>()> f);
   BaseWnd* StarWindow() const { return starWnd_.get(); }
 
+  // The reward windows its messages open (OpenSignWnd, OpenOnlineRewardWnd, OpenOnlineInAppWnd,
+  // OpenSpinWnd): made by their factory on first use and kept. The rewards part sets them;
+  // without one the message is only logged.
+  enum class RewardWnd : int { Sign, OnlineReward, OnlineInApp, Spin, Count };
+  using WndFactory = std::function<std::unique_ptr<BaseWnd>()>;
+  void SetRewardWndFactory(RewardWnd which, WndFactory f);
+  BaseWnd* RewardWindow(RewardWnd which) const { return rewardWnds_[Index(which)].get(); }
+  // The online-gift countdowns: made when the module starts, ticked with it.
+  void SetCountdownFactory(std::function<std::vector<std::unique_ptr<ITickable>>()> f);
+
 private:
   void StampFirstLogin();
   void SetBalance(int value);
@@ -58,12 +69,19 @@ private:
   IMsgResult* OnOpendShop() const;
   IMsgResult* OnOpenFreeCoins();
   void OnOpenStarWnd();
+  void OpenRewardWnd(RewardWnd which, const char* name);
+  static constexpr std::size_t Index(RewardWnd w) { return static_cast<std::size_t>(w); }
 
   int balance_ = DefaultCoin;
   std::unique_ptr<ShopWnd> shop_;
   std::unique_ptr<FreeCoinsWnd> freeCoins_;
   std::function<std::unique_ptr<BaseWnd>()> starWndFactory_;
   std::unique_ptr<BaseWnd> starWnd_;
+  static constexpr std::size_t kRewardWnds = static_cast<std::size_t>(RewardWnd::Count);
+  std::array<WndFactory, kRewardWnds> rewardFactories_{};
+  std::array<std::unique_ptr<BaseWnd>, kRewardWnds> rewardWnds_{};
+  std::function<std::vector<std::unique_ptr<ITickable>>()> countdownFactory_;
+  std::vector<std::unique_ptr<ITickable>> countdowns_;
   // Shops closed by CloseShop, kept until their hide animation has ended.
   std::vector<std::unique_ptr<ShopWnd>> closingShops_;
 };

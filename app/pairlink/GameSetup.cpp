@@ -22,6 +22,7 @@
 #include "framework/ui/SplashModule.h"
 #include "framework/ui/UiStage.h"
 #include "framework/ui/WndMgr.h"
+#include "rewards/RewardsSetup.h"
 #include "services/ads/AdsModule.h"
 #include "services/analytics/AnalyseUtils.h"
 #include "services/analytics/AnalyticsModule.h"
@@ -94,6 +95,7 @@ MainScript& StartGame(engine::App& app) {
   boot.modules.Set(ModuleSlot::Coin, [] {
     auto coins = std::make_unique<CoinMgr>();
     coins->SetStarWndFactory([] { return std::unique_ptr<BaseWnd>(std::make_unique<StarWnd>()); });
+    SetUpRewardWindows(*coins);
     return std::unique_ptr<IModule>(std::move(coins));
   });
   boot.modules.Set(ModuleSlot::Sound, [] { return std::unique_ptr<IModule>(std::make_unique<SoundMgr>()); });
@@ -107,6 +109,7 @@ MainScript& StartGame(engine::App& app) {
     flow->SetMainWndFactory([] { return std::unique_ptr<BaseWnd>(std::make_unique<KuvMainWnd>()); });
     return std::unique_ptr<IModule>(std::move(flow));
   });
+  boot.modules.Set(ModuleSlot::DayReward, [] { return CreateDayRewardModule(); });
   boot.modules.Set<BeizerMgr>(ModuleSlot::Beizer);
   boot.modules.Set<StopModule>(ModuleSlot::Stop);
   boot.modules.Set<AchievementModule>(ModuleSlot::Achievement);

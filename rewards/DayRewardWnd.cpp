@@ -1,0 +1,104 @@
+#include "rewards/DayRewardWnd.h"
+
+#include <string>
+
+#include "economy/RewardFlight.h"
+#include "engine/Log.h"
+#include "framework/bus/MsgBus.h"
+#include "framework/core/ScreenInfo.h"
+#include "framework/store/PlayerPrefsMgr.h"
+#include "framework/store/PrefKeys.h"
+#include "framework/time/CalendarGuard.h"
+#include "framework/time/DateUtil.h"
+#include "ui/GButton.h"
+#include "ui/GComponent.h"
+
+namespace pl {
+namespace {
+
+const std::string kClaimsKey(PrefKeys::DayRewardWndKey);
+const std::string kDayKey(PrefKeys::DayRewardWndDayTime);
+constexpr const char* kSound = "通用-礼包奖励";
+
+std::size_t Slot(int claims) { return static_cast<std::size_t>(((claims % 3) + 3) % 3); }
+
+}  // namespace
+
+int DayRewardWnd::FreeAmount(int claims) { return FreeAmounts[Slot(claims)]; }
+int DayRewardWnd::VideoAmount(int claims) { return VideoAmounts[Slot(claims)]; }
+
+void DayRewardWnd::OnOpen() {
+  BaseWnd::OnOpen();
+  videoWatched_ = videoAsked_ = paying_ = false;
+  claims_ = PlayerPrefsMgr::GetInt(kClaimsKey, 0);
+  const std::string r = std::to_string(FreeAmount(claims_));
+  const std::string v = std::to_string(VideoAmount(claims_));
+  ui::GComponent* view = GetView();
+  if (ui::GObject* amount = view->GetChild("_DescLabel2")) amount->SetText(r);
+  if (ui::GObject* free = view->GetChild("_DescLabel3")) free->SetTextKey("免费钻石！");
+  if (ui::GObject* tomorrow = view->GetChild("_DescLabel")) {
+    if (Slot(claims_) == 2) tomorrow->SetTextKey("明天超级大奖励");
+    else tomorrow->SetTextKeyFormat("明天可领{0}金币", {std::to_string(FreeAmount(claims_ + 1))});
+  }
+  std::weak_ptr<int> life = life_;
+  if (auto* look = view->GetChildAs<ui::GButton>("_LookAdsBtn")) {
+    look->SetTitle(v);
+    look->OnClick([this, life](ui::EventContext&) {
+      if (!life.expired()) OnLookAds();
+    });
+  } else {
+    engine::Log::Error("DayRewardWnd 缺少子对象：_LookAdsBtn");
+  }
+  if (auto* claim = view->GetChildAs<ui::GButton>("_ClaimBtn")) {
+    claim->SetTitle(r);
+    claim->OnClick([this, life](ui::EventContext&) {
+      if (!life.expired()) Close();
+    });
+  } else {
+    engine::Log::Error("DayRewardWnd 缺少子对象：_ClaimBtn");
+  }
+  SetTitle("每日礼包");
+  MsgBus::PlayClipSound(kSound, 1);
+}
+
+void DayRewardWnd::OnLookAds() {
+  if (videoAsked_ || paying_) return;
+  videoAsked_ = true;
+  std::weak_ptr<int> life = life_;
+  MsgBus::ShowVideo([this, life](bool ok) {
+    if (life.expired() || !IsCreated() || paying_) return;
+    videoAsked_ = false;
+    if (!ok) return;
+    videoWatched_ = true;
+    Close();
+  });
+}
+
+void DayRewardWnd::Close(std::function<void()> onClosed) {
+  if (!IsCreated()) return;
+  if (paying_) {
+    BaseWnd::Close(std::move(onClosed));
+    return;
+  }
+  paying_ = true;
+  Pay();
+}
+
+void DayRewardWnd::Pay() {
+  BlockTouch();
+  MsgBus::PlayClipSound(kSound, 1);
+  // The day is taken before the coins land: a second opening today shows nothing.
+  PlayerPrefsMgr::SetInt(kDayKey, DateUtil::DayOfYear(), true);
+  CalendarGuard::MarkPaidToday();
+  const int amount = videoWatched_ ? VideoAmount(claims_) : FreeAmount(claims_);
+  const int claims = claims_;
+  std::weak_ptr<int> life = life_;
+  RewardFlight::Play(ScreenInfo::CenterPos(), CoinIconPos, CoinIcon(), "", RewardFlight::CoinIcons,
+                     [this, life, amount, claims] {
+                       MsgBus::InCome(amount, "每天奖励：" + std::to_string(amount));
+                       PlayerPrefsMgr::SetInt(kClaimsKey, claims + 1, true);
+                       if (!life.expired() && IsCreated()) Close();
+                     });
+}
+
+}  // namespace pl

@@ -1,0 +1,87 @@
+#include "rewards/OnlineRewardWnd.h"
+
+#include <string>
+
+#include "economy/RewardFlight.h"
+#include "framework/bus/MsgBus.h"
+#include "framework/core/ScreenInfo.h"
+#include "framework/effects/BlockEffect.h"
+#include "rewards/OnlineRewardTimer.h"
+#include "ui/GButton.h"
+#include "ui/GComponent.h"
+
+namespace pl {
+namespace {
+
+void ShowCountdown(ui::GComponent* view, CountdownText& countdown, double remainingMs) {
+  auto* lock = view ? view->GetChildAs<ui::GComponent>("_LockTime") : nullptr;
+  ui::GObject* title = lock ? lock->GetChild("title") : nullptr;
+  if (!title) return;
+  countdown.Tick([title](const std::string& text) { title->SetText(text); }, static_cast<std::int64_t>(remainingMs), 0);
+}
+
+}  // namespace
+
+void OnlineRewardWnd::OnOpen() {
+  BaseWnd::OnOpen();
+  SetTitle("在线礼包");
+  multiplier_ = 1;
+  paying_ = videoAsked_ = false;
+  MsgBus::PlayClipSound("通用-礼包奖励", 1);
+  ui::GComponent* view = GetView();
+  std::weak_ptr<int> life = life_;
+  if (auto* claim = view->GetChildAs<ui::GButton>("_ClaimBtn")) {
+    claim->SetTextKey("领取");
+    claim->OnClick([this, life](ui::EventContext&) {
+      if (!life.expired()) Close();
+    });
+  }
+  if (auto* triple = view->GetChildAs<ui::GButton>("_ClaimBtnx2")) {
+    triple->SetTitle("x" + std::to_string(coins_ * Tripled));
+    triple->OnClick([this, life](ui::EventContext&) {
+      if (!life.expired()) OnClaimTriple();
+    });
+  }
+  if (ui::GObject* label = view->GetChild("_CoinLabel")) label->SetText("x" + std::to_string(coins_));
+  BlockEffect::Attach(view);
+  countdown_ = CountdownText();
+  ShowCountdown(view, countdown_, OnlineRewardTimer::Remaining());
+}
+
+bool OnlineRewardWnd::OnUpdate(float elapsedMs) {
+  BaseWnd::OnUpdate(elapsedMs);
+  if (IsCreated()) ShowCountdown(GetView(), countdown_, OnlineRewardTimer::Remaining());
+  return true;
+}
+
+void OnlineRewardWnd::OnClaimTriple() {
+  if (videoAsked_ || paying_) return;
+  videoAsked_ = true;
+  std::weak_ptr<int> life = life_;
+  MsgBus::ShowVideo([this, life](bool ok) {
+    if (life.expired() || !IsCreated() || paying_) return;
+    videoAsked_ = false;
+    if (!ok) return;
+    multiplier_ = Tripled;
+    Close();
+  });
+}
+
+void OnlineRewardWnd::Close(std::function<void()> onClosed) {
+  if (!IsCreated()) return;
+  if (paying_) {
+    BaseWnd::Close(std::move(onClosed));
+    return;
+  }
+  paying_ = true;
+  BlockTouch();
+  const int amount = coins_ * multiplier_;
+  std::weak_ptr<int> life = life_;
+  RewardFlight::Play(ScreenInfo::CenterPos(), CoinIconPos, CoinIcon(), "", RewardFlight::CoinIcons,
+                     [this, life, amount] {
+                       MsgBus::InCome(amount, "在线奖励=>" + std::to_string(amount));
+                       if (!life.expired() && IsCreated()) Close();
+                     });
+}
+
+}  // namespace pl
