@@ -5,6 +5,7 @@
 #include "framework/bus/MsgResults.h"
 #include "framework/ui/BaseWnd.h"
 #include "framework/ui/MText.h"
+#include "framework/ui/WndMgr.h"
 #include "ui/Controller.h"
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
@@ -64,11 +65,8 @@ void BottomBar::SetPage(int page) {
 
 void BottomBar::OnModelChanged(int page) {
   std::shared_ptr<State> state = state_;
-  if (state->closing) {
-    // The owner is on its way out: the last choice wins when it is gone.
-    state->page = page;
-    return;
-  }
+  // The owner is on its way out beneath the page's window.
+  if (state->closing) return;
   if (state->page == NoPage || !state->owner || !state->owner->IsCreated()) {
     // A closed owner has no closing to wait for (its Close would never call back).
     if (state->page != NoPage) state->owner = nullptr;
@@ -76,14 +74,24 @@ void BottomBar::OnModelChanged(int page) {
     PostPage(page);
     return;
   }
+  // The owner goes only once the page's window is up: a page without a window leaves the
+  // owner, and the bar, as they were.
+  WndMgr* mgr = WndMgr::Instance();
+  IWnd* before = mgr ? mgr->TopShowing() : nullptr;
+  const int previous = state->page;
+  PostPage(page);
+  IWnd* after = mgr ? mgr->TopShowing() : nullptr;
   BaseWnd* owner = state->owner;
+  if (after == nullptr || after == before || after == owner) {
+    SetPage(previous);
+    return;
+  }
   state->page = page;
   state->closing = true;
-  // Held strongly: the owner may drop this bar while it closes, and the switch must still come.
+  // Held strongly: the owner may drop this bar while it closes.
   owner->Close([state] {
     state->closing = false;
     state->owner = nullptr;
-    PostPage(state->page);
   });
 }
 

@@ -1,7 +1,8 @@
 // The bottom navigation bar a window builds on its child "_BottomBtn": five entries (shop,
 // challenge, home, tasks, themes) that drive the bar's "_Model" controller through the
-// component's radio buttons. A change of page opens that page's window; the first change after
-// a page was set closes the owning window first. The owner keeps the bar in a unique_ptr and
+// component's radio buttons. A change of page opens that page's window; once it is up, the
+// first change after a page was set closes the owning window beneath it. A page that opens no
+// window leaves the owner as it was and the bar on its page. The owner keeps the bar in a unique_ptr and
 // makes a new one each time its view is made.
 #pragma once
 #include <functional>

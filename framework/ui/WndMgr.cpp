@@ -106,9 +106,31 @@ IWnd* WndMgr::TopWindow() const {
   return nullptr;
 }
 
+IWnd* WndMgr::TopShowing() const {
+  for (std::size_t i = windows_.size(); i-- > 0;)
+    if (windows_[i]->IsShowing()) return windows_[i];
+  return nullptr;
+}
+
 bool WndMgr::OnUpdate(float elapsedMs) {
   for (std::size_t i = 0; i < windows_.size(); ++i)
     if (auto* t = dynamic_cast<ITickable*>(windows_[i])) t->OnUpdate(elapsedMs);
+
+  // A window closing opens the next one from its callback or a short delay later; only a
+  // lasting empty screen is a dead end.
+  if (TopShowing() != nullptr) {
+    everShown_ = true;
+    emptyMs_ = 0;
+  } else if (everShown_) {
+    emptyMs_ += elapsedMs;
+    if (emptyMs_ > EmptyScreenMs) {
+      // Once per empty spell: what answers OpenMain decides.
+      everShown_ = false;
+      emptyMs_ = 0;
+      engine::Log::Info("没有打开的窗口，回到主界面");
+      MsgBus::PostNil(MsgId::OpenMain);
+    }
+  }
 
   bannerMs_ += elapsedMs;
   if (bannerMs_ > BannerIntervalMs) {

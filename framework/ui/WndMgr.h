@@ -3,6 +3,8 @@
 // banner layout the top window wants (AdsPos), plays the common click sound for clicks that
 // reach a window, and reports a user who stopped touching (NoClicksForLongTime after 30 s,
 // then every 2.2 s). Answers RefashBg, RefashCoin and ChangeLge by passing them to every window.
+// A screen left without any showing window (after one was shown) for EmptyScreenMs asks once
+// for the main window (OpenMain): whatever way the last window went, the player is not stranded.
 #pragma once
 #include <functional>
 #include <memory>
@@ -25,6 +27,7 @@ public:
   static constexpr float BannerIntervalMs = 100;
   static constexpr float IdleFirstMs = 30000;
   static constexpr float IdleRepeatMs = 2200;
+  static constexpr float EmptyScreenMs = 500;
   static constexpr const char* ClickSound = "通用-点击（界面）";
 
   WndMgr();
@@ -42,6 +45,8 @@ public:
   void Remove(IWnd* wnd);
   void BringToFront(IWnd* wnd);
   IWnd* TopWindow() const;
+  // The last listed window that is showing, whatever its banner wish; nullptr when none.
+  IWnd* TopShowing() const;
 
   const std::vector<IWnd*>& Windows() const { return windows_; }
   ui::GComponent* Catcher() const { return catcher_; }
@@ -63,6 +68,8 @@ private:
   float bannerMs_ = 0;
   float idleMs_ = 0;
   bool idleReported_ = false;
+  bool everShown_ = false;
+  float emptyMs_ = 0;
   std::function<void()> touchedHook_;
   std::function<void()> idleEndHook_;
 };

@@ -1,6 +1,6 @@
 // The bottom bar on the shipped "BottomBtn" component: each entry's page posts its window, a set
-// page posts nothing, the owner is closed before the first switch, and the red dots follow the
-// task and challenge queries.
+// page posts nothing, the owner is closed once the page's window is up, and the red dots follow
+// the task and challenge queries.
 #include <gtest/gtest.h>
 
 #include "framework/ui/BottomBar.h"
@@ -33,6 +33,10 @@ class BottomBarTest : public ::testing::Test {
 protected:
   BottomBarTest()
       : w(kPageIds, {{MsgId::GetTaskRed, [this](const Posted&) { return MsgRstInt::Create(taskRed); }},
+                     {MsgId::OpenShop, [this](const Posted&) -> IMsgResult* {
+                        if (pageWnd) pageWnd->Open();
+                        return nullptr;
+                      }},
                      {MsgId::OpenKUVThemeWnd, [this](const Posted& p) -> IMsgResult* {
                         if (auto* m = dynamic_cast<MsgInt2Cb*>(p.msg)) themeArgs = {m->_Value1, m->_Value2, m->_Cb ? 1 : 0};
                         return nullptr;
@@ -69,6 +73,7 @@ protected:
   int taskRed = 0;
   std::vector<int> themeArgs;  // values and whether a callback came with them
   std::unique_ptr<BottomBar> loose;
+  BaseWnd* pageWnd = nullptr;  // what OpenShop opens
 };
 
 TEST_F(BottomBarTest, EachEntryPostsItsPage) {
@@ -116,7 +121,9 @@ TEST_F(BottomBarTest, SetPageSelectsWithoutPostingAndRejectsUnknownPages) {
   EXPECT_EQ(bar.Model()->SelectedIndex(), 3);
 }
 
-TEST_F(BottomBarTest, OwnerClosesBeforeTheFirstSwitchThenIsDropped) {
+// The owner goes only once the page's window is up; a page that opens nothing leaves the owner
+// showing and the bar on its page.
+TEST_F(BottomBarTest, OwnerClosesOnlyOnceThePageWindowIsUp) {
   BarOwnerWnd owner;
   owner.Open();
   w.Seconds(0.5);
@@ -124,14 +131,28 @@ TEST_F(BottomBarTest, OwnerClosesBeforeTheFirstSwitchThenIsDropped) {
   BottomBar& bar = *owner.bar;
   bar.SetPage(BottomBar::Home);
   EXPECT_EQ(bar.Owner(), &owner);
+
+  // Tasks: no window answers.
+  w.TapCentre(Button(bar, "_TaskBtn"));
+  ASSERT_EQ(Pages().size(), 1u);
+  EXPECT_EQ(Pages()[0].id, MsgId::OpenTaskWnd);
+  w.Seconds(0.5);
+  EXPECT_TRUE(owner.IsShowing());
+  EXPECT_EQ(bar.GetPage(), BottomBar::Home);
+  EXPECT_TRUE(Button(bar, "_HomeBtn").Selected());
+
+  // Shop: its window opens over the owner, then the owner closes beneath it.
+  BarOwnerWnd shop;
+  pageWnd = &shop;
   w.TapCentre(Button(bar, "_ShopBtn"));
-  EXPECT_TRUE(Pages().empty());  // waits for the owner's closing
-  EXPECT_TRUE(owner.IsCreated());
+  ASSERT_EQ(Pages().size(), 2u);
+  EXPECT_EQ(Pages()[1].id, MsgId::OpenShop);
+  EXPECT_TRUE(shop.IsShowing());
   w.Seconds(0.5);
   EXPECT_FALSE(owner.IsCreated());
-  EXPECT_EQ(owner.bar, nullptr);  // the owner dropped its bar while closing: the post still comes
-  ASSERT_EQ(Pages().size(), 1u);
-  EXPECT_EQ(Pages()[0].id, MsgId::OpenShop);
+  EXPECT_EQ(owner.bar, nullptr);
+  EXPECT_TRUE(shop.IsShowing());
+  pageWnd = nullptr;
 }
 
 TEST_F(BottomBarTest, AnOwnerThatIsNotOpenIsNotWaitedFor) {

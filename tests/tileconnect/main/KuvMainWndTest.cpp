@@ -148,9 +148,9 @@ TEST(KuvMainWnd, ButtonsAskForTheirWindows) {
   }
 }
 
-// The bottom bar starts on the home entry; another entry closes the home screen first and
-// then asks for its window.
-TEST(KuvMainWnd, BottomBarLeavesForAnotherPage) {
+// The bottom bar starts on the home entry; another entry asks for its window, and with no
+// window answering here the home screen stays, on the home entry.
+TEST(KuvMainWnd, BottomBarAsksForAnotherPage) {
   MainWorld w;
   KuvMainWnd wnd;
   wnd.Open();
@@ -162,15 +162,17 @@ TEST(KuvMainWnd, BottomBarLeavesForAnotherPage) {
   EXPECT_TRUE(w.probe->Of(MsgId::OpenMain).empty());
   w.Tap(*bar->GetChild("_ShopBtn"));
   w.Seconds(1);
-  EXPECT_FALSE(wnd.IsCreated());
+  EXPECT_TRUE(wnd.IsShowing());
   EXPECT_EQ(w.probe->Of(MsgId::OpenShop).size(), 1u);
-  // Back home: a fresh view, on the home entry again.
+  EXPECT_EQ(bar->GetController("_Model")->SelectedIndex(), 2);
+  // Closed and opened again: a fresh view, on the home entry again.
+  wnd.Close();
+  w.Seconds(1);
   wnd.Open();
   w.Seconds(0.5);
   bar = dynamic_cast<ui::GComponent*>(MainWorld::Child(wnd, "_BottomBtn"));
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->GetController("_Model")->SelectedIndex(), 2);
-  EXPECT_TRUE(w.probe->Of(MsgId::OpenMain).empty());
 }
 
 TEST(KuvMainWnd, MoreGamesHidesTheWindowUntilItsCallback) {

@@ -65,7 +65,9 @@ TEST(StarWndTest, FiftyStarsOpenTheGiftWhoseClosingClosesTheChest) {
   EXPECT_EQ(w.probe->Count("UmengLog InCome 在线奖励=>100"), 1);
   EXPECT_EQ(KuvData::Stock(PropKind::Bom), bombs + 1);
   EXPECT_EQ(KuvData::Stock(PropKind::Refash), shuffles + 1);
-  EXPECT_EQ(w.probe->Count("OpenMain"), 1);
+  // Its own request, and the window manager's once the screen stayed empty (nothing answers
+  // OpenMain in this world).
+  EXPECT_EQ(w.probe->Count("OpenMain"), 2);
 }
 
 // The doubled claim pays twice only after a watched video; an unwatched one leaves the gift
