@@ -9,6 +9,7 @@
 #include "tileconnect/KuvData.h"
 #include "tileconnect/KuvJigsawData.h"
 #include "tileconnect/KuvLevelData.h"
+#include "tileconnect/challenge/DailyChallengeData.h"
 #include "tileconnect/main/OnlineInAppBtn.h"
 #include "tileconnect/main/PigWnd.h"
 #include "ui/Controller.h"
@@ -43,6 +44,7 @@ void KuvMainWnd::OnOpen() {
   if (auto* bar = view->GetChildAs<ui::GComponent>("_BottomBtn")) {
     bottom_ = std::make_unique<BottomBar>(*bar, this);
     bottom_->SetPage(BottomBar::Home);
+    bottom_->SetChallengeRedQuery(DailyChallengeData::IsBadgeDue);
   } else {
     bottom_.reset();
   }

@@ -16,6 +16,7 @@
 #include "tileconnect/KuvPlayCtrl.h"
 #include "tileconnect/KuvWinRecord.h"
 #include "tileconnect/LevelModel.h"
+#include "tileconnect/challenge/ChallengeTargetWnd.h"
 #include "tileconnect/jigsaw/JigsawWnd.h"
 #include "tileconnect/module/Guide.h"
 #include "tileconnect/props/BuyToolsWnd.h"
@@ -58,6 +59,13 @@ ContinueBomWnd* KuvModule::BombContinue() const { return host_->BombContinue(); 
 GameOverWinWnd* KuvModule::LevelWin() const { return host_->LevelWin(); }
 
 GameOverFailWnd* KuvModule::LevelFail() const { return host_->LevelFail(); }
+
+ChallengeWinWnd* KuvModule::ChallengeWin() const { return host_->ChallengeWin(); }
+
+void KuvModule::EndChallengeBoard() {
+  HideBoard();
+  OnOver(nullptr);
+}
 
 void KuvModule::RegisterHandlers() {
   Register(MsgId::OpenKUV, [this](IMsg* m) -> IMsgResult* {
@@ -163,6 +171,9 @@ void KuvModule::OpenKUV(IMsg* msg, int v) {
   if (challenge) {
     const int level = random_->Range(ChallengeLevelMin, ChallengeLevelMax + 1);
     ctrl_->Init(ChallengeModel(v), gameWnd_.get(), level, false, true);
+    if (!challengeTarget_) challengeTarget_ = std::make_unique<ChallengeTargetWnd>();
+    challengeTarget_->Setup(ctrl_->LevelTime());
+    challengeTarget_->Open();
   } else {
     const int level = KuvLevelData::CurrentLevel();
     MsgBus::PostInt(MsgId::UmengLvEnter, level);

@@ -15,6 +15,8 @@
 namespace pl {
 
 class BuyToolsWnd;
+class ChallengeTargetWnd;
+class ChallengeWinWnd;
 class ContinueBomWnd;
 class ContinueWnd;
 class GameOverFailWnd;
@@ -56,6 +58,11 @@ public:
   GameOverFailWnd* LevelFail() const;
   JigsawWnd* Jigsaw() const { return jigsaw_.get(); }
   BuyToolsWnd* BuyTools() const { return buyTools_.get(); }
+  ChallengeWinWnd* ChallengeWin() const;
+  ChallengeTargetWnd* ChallengeTarget() const { return challengeTarget_.get(); }
+
+  // After a challenge stage's win window: the board goes and the game is over.
+  void EndChallengeBoard();
 
 private:
   void RegisterHandlers();
@@ -75,6 +82,7 @@ private:
   std::array<std::unique_ptr<TipWnd>, TipWnd::KindCount> tips_;
   std::unique_ptr<JigsawWnd> jigsaw_;
   std::unique_ptr<BuyToolsWnd> buyTools_;
+  std::unique_ptr<ChallengeTargetWnd> challengeTarget_;
 };
 
 }  // namespace pl

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "framework/time/TimeMgr.h"
+#include "tileconnect/challenge/ChallengeWinWnd.h"
 #include "tileconnect/results/GameOverFailWnd.h"
 #include "tileconnect/results/GameOverWinWnd.h"
 #include "tileconnect/ui/KuvGameWnd.h"
@@ -13,12 +14,6 @@
 #include "tileconnect/module/KuvModule.h"
 
 namespace pl {
-namespace {
-
-void Missing(const char* component) { engine::Log::Info(std::string("窗口未提供：") + component); }
-
-}  // namespace
-
 KuvPlayHost::KuvPlayHost(KuvModule& module) : module_(module) {}
 KuvPlayHost::~KuvPlayHost() = default;
 
@@ -43,7 +38,12 @@ void KuvPlayHost::OpenLevelWin(int level, int meterCount, int stars, int sizeMod
   levelWin_->Open();
 }
 
-void KuvPlayHost::OpenChallengeWin(int) { Missing("ChallengeWinWnd"); }
+void KuvPlayHost::OpenChallengeWin(int stage) {
+  if (!challengeWin_) challengeWin_ = std::make_unique<ChallengeWinWnd>();
+  // The stage is over: the board goes and the daily window (opened before this) shows.
+  challengeWin_->Setup(stage, [this] { module_.EndChallengeBoard(); });
+  challengeWin_->Open();
+}
 
 void KuvPlayHost::OpenLevelFail() {
   if (!levelFail_) levelFail_ = std::make_unique<GameOverFailWnd>();

@@ -12,6 +12,7 @@
 
 namespace pl {
 
+class ChallengeWinWnd;
 class ContinueBomWnd;
 class ContinueWnd;
 class GameOverFailWnd;
@@ -44,6 +45,7 @@ public:
   ContinueBomWnd* BombContinue() const { return bombContinue_.get(); }
   GameOverWinWnd* LevelWin() const { return levelWin_.get(); }
   GameOverFailWnd* LevelFail() const { return levelFail_.get(); }
+  ChallengeWinWnd* ChallengeWin() const { return challengeWin_.get(); }
 
 private:
   KuvModule& module_;
@@ -51,6 +53,7 @@ private:
   std::unique_ptr<ContinueBomWnd> bombContinue_;
   std::unique_ptr<GameOverWinWnd> levelWin_;
   std::unique_ptr<GameOverFailWnd> levelFail_;
+  std::unique_ptr<ChallengeWinWnd> challengeWin_;
   std::function<void(int)> levelStart_;
   // Timer callbacks hold this weakly: the host may go before the game clock does.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -187,7 +187,12 @@ void KuvGameWnd::TickOnlineButton(int elapsedMs) {
 }
 
 void KuvGameWnd::ShowTitle(const std::string& title) {
-  if (title_) title_->SetText(title);
+  if (!title_) return;
+  // The challenge title is a text key; level titles ("Lv.12") are shown as they stand.
+  if (title == "挑战")
+    title_->SetTextKey(title);
+  else
+    title_->SetText(title);
 }
 
 void KuvGameWnd::TimeBonus(int remainingMs, int bonusStars) {

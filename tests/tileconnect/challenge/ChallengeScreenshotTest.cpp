@@ -9,6 +9,10 @@
 #include "framework/locale/LocaleMgr.h"
 #include "framework/locale/LocaleText.h"
 #include "tests/tileconnect/challenge/ChallengeWorld.h"
+#include "tileconnect/challenge/ChallengeRewardWnd.h"
+#include "tileconnect/challenge/ChallengeTargetWnd.h"
+#include "tileconnect/challenge/ChallengeWinWnd.h"
+#include "tileconnect/challenge/DailyChallengeWnd.h"
 #include "tileconnect/challenge/MoreGameWnd.h"
 
 namespace pl {
@@ -28,11 +32,48 @@ TEST_P(ChallengeScreenshot, EachWindow) {
     const char* file;
     const char* titlePath;
     const char* title;
-    std::function<BaseWnd*(ChallengeWorld&)> open;
+    std::function<BaseWnd*(ChallengeWorld&, std::unique_ptr<BaseWnd>&)> open;
+  };
+  auto daily = [](std::vector<int> won) {
+    return [won](ChallengeWorld& w, std::unique_ptr<BaseWnd>&) -> BaseWnd* {
+      w.t.app->clock().SetLocal({2026, 12, 30, 14, 25, 0, 0});
+      MsgBus::PostNil(MsgId::OpenChallengeWnd);
+      for (int stage : won) MsgBus::PostInt(MsgId::OpenChallengeWnd, stage);
+      return w.module->Daily();
+    };
+  };
+  auto chest = [daily](int i, std::vector<int> won) {
+    return [i, won, daily](ChallengeWorld& w, std::unique_ptr<BaseWnd>& owned) -> BaseWnd* {
+      DailyChallengeWnd* wnd = static_cast<DailyChallengeWnd*>(daily(won)(w, owned));
+      w.Seconds(0.5);
+      w.TapChild(wnd, "_Reward" + std::to_string(i));
+      return wnd->RewardWnd();
+    };
   };
   const Case cases[] = {
+      {"daily", "header", "每日挑战", daily({0, 1})},
+      {"daily_done", "header", "每日挑战", daily({0, 1, 2, 3, 4})},
+      {"chest0", "_BtmPanel/title", "奖励![大]", chest(0, {1})},
+      {"chest1", "_BtmPanel/title", "奖励![大]", chest(1, {3})},
+      {"chest2", "_BtmPanel/title", "奖励![大]", chest(2, {4})},
+      {"win", "_BtmPanel/title", "胜利！",
+       [](ChallengeWorld&, std::unique_ptr<BaseWnd>& owned) -> BaseWnd* {
+         auto win = std::make_unique<ChallengeWinWnd>();
+         win->Setup(1, {});
+         win->Open();
+         owned = std::move(win);
+         return owned.get();
+       }},
+      {"target", "_BtmPanel/title", "目标![大]",
+       [](ChallengeWorld&, std::unique_ptr<BaseWnd>& owned) -> BaseWnd* {
+         auto target = std::make_unique<ChallengeTargetWnd>();
+         target->Setup(214000);
+         target->Open();
+         owned = std::move(target);
+         return owned.get();
+       }},
       {"moregame", "_Title", "挑战![大]",
-       [](ChallengeWorld& w) -> BaseWnd* {
+       [](ChallengeWorld& w, std::unique_ptr<BaseWnd>&) -> BaseWnd* {
          w.probe->score = 460;
          w.probe->best = 2150;
          MsgBus::PostNil(MsgId::OpenMoreGameWnd);
@@ -45,10 +86,12 @@ TEST_P(ChallengeScreenshot, EachWindow) {
     ChallengeWorld w;
     LocaleMgr::Instance().ChangeLanguage(GetParam().name);
     ASSERT_EQ(LocaleMgr::Instance().Current(), GetParam().name);
-    BaseWnd* wnd = c.open(w);
+    std::unique_ptr<BaseWnd> owned;
+    BaseWnd* wnd = c.open(w, owned);
     ASSERT_NE(wnd, nullptr);
     w.Seconds(1);
     ASSERT_TRUE(wnd->IsShowing());
+    w.Frames(1);
     const std::string shot = std::string(PAIRLINK_BIN_DIR) + "/challenge_" + c.file + "_" + GetParam().suffix + ".png";
     ASSERT_TRUE(w.stage->SaveScreenshot(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 10000u);

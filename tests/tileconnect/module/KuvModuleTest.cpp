@@ -10,6 +10,9 @@
 #include "tests/tileconnect/module/ModuleWorld.h"
 #include "tileconnect/KuvLevelData.h"
 #include "tileconnect/LLLBox.h"
+#include "tileconnect/KuvJigsawData.h"
+#include "tileconnect/challenge/ChallengeTargetWnd.h"
+#include "tileconnect/challenge/ChallengeWinWnd.h"
 #include "tileconnect/jigsaw/JigsawWnd.h"
 #include "tileconnect/module/Guide.h"
 #include "tileconnect/props/BuyToolsWnd.h"
@@ -19,6 +22,7 @@
 #include "tileconnect/windows/ContinueWnd.h"
 #include "tileconnect/ui/KuvGameWnd.h"
 #include "ui/Controller.h"
+#include "ui/ObjectPath.h"
 
 namespace pl {
 namespace {
@@ -354,6 +358,56 @@ TEST(KuvModule, AWonLevelOpensTheWinWindowThatTaskRedReaches) {
   EXPECT_EQ(red->SelectedIndex(), 1);
   MsgBus::PostInt(MsgId::TaskRed, 0);
   EXPECT_EQ(red->SelectedIndex(), 0);
+}
+
+// A challenge board: its goal first, the challenge title, and its win goes to the daily
+// challenge and the challenge win window; the level, the stars and the jigsaw stay as they were.
+TEST(KuvModule, AChallengeShowsItsGoalAndItsWinLeavesTheLevelAlone) {
+  ModuleWorld w;
+  PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxNum), 7);
+  const int stars = KuvLevelData::TotalStars();
+  const int pieces = KuvJigsawData::Units().empty() ? 0 : KuvJigsawData::Units()[0]._PtNum;
+  w.OpenGame(103);
+  KuvPlayCtrl& ctrl = *w.module->PlayCtrl();
+  ChallengeTargetWnd* goal = w.module->ChallengeTarget();
+  ASSERT_NE(goal, nullptr);
+  ASSERT_TRUE(goal->IsShowing());
+  EXPECT_GE(ctrl.LevelTime(), 221000);
+  EXPECT_LE(ctrl.LevelTime(), 240000);
+  ui::GComponent* goalView = goal->GetView();
+  EXPECT_NE(goalView->GetChild("_DescLab")->Text().find(CountdownText::Format(ctrl.LevelTime(), false)),
+            std::string::npos);
+  ui::GObject* title = ui::FindByPath(*w.module->GameWnd()->GetView(), "title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->TextKey(), "挑战");
+  ui::GButton* start = ModuleWorld::ButtonOf(goal, "_StartBtn");
+  ASSERT_NE(start, nullptr);
+  w.TapCentre(*start);
+  w.Seconds(0.5);
+  EXPECT_FALSE(goal->IsCreated());
+
+  PlayOut(w);
+  w.Seconds(5.5);
+  EXPECT_EQ(w.module->LevelWin(), nullptr);
+  ASSERT_EQ(w.probe->Count(MsgId::OpenChallengeWnd), 1u);
+  EXPECT_EQ(w.probe->Of(MsgId::OpenChallengeWnd)[0].ints, std::vector<int>{3});
+  ChallengeWinWnd* win = w.module->ChallengeWin();
+  ASSERT_NE(win, nullptr);
+  ASSERT_TRUE(win->IsShowing());
+  EXPECT_EQ(win->Coins(), 70);
+  ui::GButton* claim = ModuleWorld::ButtonOf(win, "_RewardClaimBtn");
+  ASSERT_NE(claim, nullptr);
+  w.TapCentre(*claim);
+  w.Seconds(1);
+  EXPECT_FALSE(win->IsCreated());
+  ASSERT_EQ(w.probe->Count(MsgId::InCome), 1u);
+  EXPECT_EQ(w.probe->Of(MsgId::InCome)[0].ints, std::vector<int>{70});
+  // The stage is over: the board is gone and the game stopped.
+  EXPECT_FALSE(w.module->GameWnd()->IsShowing());
+  EXPECT_EQ(w.module->Status(), GameCoreStatus::OVER);
+  EXPECT_EQ(KuvLevelData::CurrentLevel(), 7);
+  EXPECT_EQ(KuvLevelData::TotalStars(), stars);
+  EXPECT_EQ(KuvJigsawData::Units().empty() ? 0 : KuvJigsawData::Units()[0]._PtNum, pieces);
 }
 
 TEST(KuvModule, TimeUpAndBombOpenTheirContinueOffersAndAGiveUpFailsTheLevel) {

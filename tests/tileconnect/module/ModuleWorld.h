@@ -44,7 +44,8 @@ public:
   static constexpr MsgId Watched[] = {
       MsgId::OpenMain,        MsgId::CloseKUV,        MsgId::Play,           MsgId::OpenKUV,
       MsgId::UmengLvEnter,    MsgId::OpenPtGameWnd,   MsgId::OpenKUVThemeWnd, MsgId::BeginRealTimePhb,
-      MsgId::ShowInterstitial, MsgId::CompleteTask,   MsgId::KUVGuide,       MsgId::OpenPauseWnd};
+      MsgId::ShowInterstitial, MsgId::CompleteTask,   MsgId::KUVGuide,       MsgId::OpenPauseWnd,
+      MsgId::OpenChallengeWnd, MsgId::InCome};
 
   void InitMgr() override {
     for (MsgId id : Watched)
