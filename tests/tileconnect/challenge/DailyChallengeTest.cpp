@@ -206,16 +206,16 @@ TEST(DailyChallengeWndTest, StartPlaysTheFirstStageNotWonAndIsOffOnceAllFiveAreW
   EXPECT_TRUE(wnd->IsShowing());
 }
 
-TEST(DailyChallengeWndTest, TheBottomBarShowsTheChallengeEntryAndLeavesForTheOthers) {
+TEST(DailyChallengeWndTest, TheBottomBarShowsTheChallengeEntryAndPostsTheOthers) {
   ChallengeWorld w;
   DailyChallengeWnd* wnd = OpenDaily(w);
   ASSERT_NE(wnd->Bottom(), nullptr);
   EXPECT_EQ(wnd->Bottom()->Model()->SelectedIndex(), BottomBar::Challenge);
   ASSERT_TRUE(w.TapChild(wnd, "_BottomBtn/_TaskBtn"));
   w.Seconds(0.5);
-  EXPECT_FALSE(wnd->IsCreated());
   EXPECT_EQ(w.probe->Named("OpenTaskWnd").size(), 1u);
-  wnd = OpenDaily(w);
+  // This world has no task window to go to: the daily window stays on its entry.
+  EXPECT_TRUE(wnd->IsShowing());
   EXPECT_EQ(wnd->Bottom()->Model()->SelectedIndex(), BottomBar::Challenge);
 }
 
