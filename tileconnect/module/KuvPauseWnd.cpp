@@ -6,6 +6,7 @@
 #include "framework/store/PlayerPrefsMgr.h"
 #include "framework/store/PrefKeys.h"
 #include "framework/ui/MText.h"
+#include "tileconnect/KuvData.h"
 #include "tileconnect/KuvLevelData.h"
 #include "tileconnect/module/GiveUpWnd.h"
 #include "ui/Controller.h"
@@ -55,7 +56,10 @@ void KuvPauseWnd::BindRestartButton() {
   if (ui::GButton* b = Button("_RestartBtn")) _MText(*b, "重玩");
 }
 
-void KuvPauseWnd::OnRestart() { MsgBus::PostInt(MsgId::OpenKUV, 0); }
+void KuvPauseWnd::OnRestart() {
+  // A challenge starts again as the same challenge, not as the current level.
+  MsgBus::PostInt(MsgId::OpenKUV, KuvData::IsChallenge() ? KuvData::ChallengeId() : 0);
+}
 
 void KuvPauseWnd::OnHome() {
   if (!giveUp_) giveUp_ = std::make_unique<GiveUpWnd>();

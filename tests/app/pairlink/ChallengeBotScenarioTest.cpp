@@ -11,9 +11,20 @@
 #include "tests/app/pairlink/GameBot.h"
 #include "tileconnect/KuvLevelData.h"
 #include "tileconnect/KuvPlayCtrl.h"
+#include "ui/GButton.h"
+#include "ui/GComponent.h"
 
 namespace pl::test {
 namespace {
+
+// The daily window's view, looked up as the automation finds windows.
+ui::GComponent* DailyView() {
+  WndMgr* mgr = WndMgr::Instance();
+  if (!mgr) return nullptr;
+  for (IWnd* wnd : mgr->Windows())
+    if (wnd->ComponentName() == "DailyChallengeWnd") return wnd->GetView();
+  return nullptr;
+}
 
 // Plays the open board until `until` is the top window; tip windows are answered.
 void WinBoard(Bot& bot, const std::string& until) {
@@ -90,6 +101,24 @@ TEST(ChallengeBotScenario, TheFirstTwoDailyStagesAreWonAndTheFirstChestPays) {
   bot.Frames(30);
   EXPECT_EQ(bot.TopWindow(), "DailyChallengeWnd");
   EXPECT_EQ(bot.Coins(), before + 100);
+
+  // The device clock passes midnight while the window is up: a fresh day, nothing done.
+  const std::string now = bot.Run("clock");
+  ASSERT_EQ(now.size(), std::string("clock: 2026-12-30T08:30:00").size()) << now;
+  const int h = std::stoi(now.substr(18, 2)), m = std::stoi(now.substr(21, 2)), sec = std::stoi(now.substr(24, 2));
+  ASSERT_EQ(bot.Run("clock +" + std::to_string(86400 - (h * 3600 + m * 60 + sec) + 5)).rfind("clock:", 0), 0u);
+  bot.Frames(90);
+  const std::string day = bot.t.app->prefs().GetString(key);
+  EXPECT_EQ(day.rfind("[0,0,0,0,0,0,0,0,", 0), 0u) << day;
+  EXPECT_EQ(std::stoll(day.substr(17)), std::stoll(reset) + 86400) << "the next reset is the midnight after";
+  ui::GComponent* view = DailyView();
+  ASSERT_NE(view, nullptr);
+  for (const char* stage : {"_Item0", "_Item1"})
+    EXPECT_FALSE(view->GetChildAs<ui::GButton>(stage)->Selected()) << stage;
+  for (const char* chest : {"_Reward0", "_Reward1", "_Reward2"}) {
+    EXPECT_TRUE(view->GetChildAs<ui::GButton>(chest)->Grayed()) << chest;
+    EXPECT_FALSE(view->GetChildAs<ui::GButton>(chest)->Touchable()) << chest;
+  }
 }
 
 }  // namespace

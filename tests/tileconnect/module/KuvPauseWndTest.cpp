@@ -6,6 +6,7 @@
 #include "framework/tables/PtUnit.h"
 #include "tests/tileconnect/module/ModuleWorld.h"
 #include "tileconnect/KuvJigsawData.h"
+#include "tileconnect/challenge/ChallengeTargetWnd.h"
 #include "tileconnect/module/GiveUpWnd.h"
 #include "tileconnect/ui/KuvGameWnd.h"
 #include "ui/Controller.h"
@@ -102,6 +103,20 @@ TEST_F(KuvPauseTest, ContinueAndRestart) {
   EXPECT_EQ(w.module->Status(), GameCoreStatus::PLAYER);
   EXPECT_EQ(w.module->PlayCtrl()->State(), PlayState::None);
   EXPECT_EQ(KuvPlayCtrl::CurrentSet(), set);
+}
+
+TEST_F(KuvPauseTest, RestartInAChallengeStartsThatChallengeAgain) {
+  PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxNum), 9);
+  w.OpenGame(102);
+  ASSERT_TRUE(KuvData::IsChallenge());
+  if (BaseWnd* goal = w.module->ChallengeTarget()) goal->Close();
+  w.Seconds(0.5);
+  KuvPauseWnd& pause = Pause(9);
+  Tap(&pause, "_RestartBtn");
+  EXPECT_EQ(w.probe->Of(MsgId::OpenKUV).back().ints, std::vector<int>{102});
+  EXPECT_TRUE(KuvData::IsChallenge());
+  EXPECT_EQ(KuvData::ChallengeId(), 102);
+  EXPECT_GE(w.module->PlayCtrl()->Level(), KuvModule::ChallengeLevelMin);
 }
 
 TEST_F(KuvPauseTest, ThemeDotFromLevelTwentyUntilOpenedOnce) {
