@@ -12,6 +12,8 @@
 #include "framework/time/DateUtil.h"
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
+#include "ui/GRoot.h"
+#include "ui/Package.h"
 
 namespace pl {
 namespace {
@@ -26,6 +28,11 @@ std::size_t Slot(int claims) { return static_cast<std::size_t>(((claims % 3) + 3
 
 int DayRewardWnd::FreeAmount(int claims) { return FreeAmounts[Slot(claims)]; }
 int DayRewardWnd::VideoAmount(int claims) { return VideoAmounts[Slot(claims)]; }
+
+void DayRewardWnd::Open() {
+  if (ui::GRoot* root = ui::GRoot::Current()) root->Packages().AddPackage("UI/Game");
+  BaseWnd::Open();
+}
 
 void DayRewardWnd::OnOpen() {
   BaseWnd::OnOpen();

@@ -20,6 +20,8 @@ public:
 
   std::string PackageName() const override { return "Collar"; }
   std::string ComponentName() const override { return "DayRewardWnd"; }
+  // Its frame and pictures are drawn from the "Game" package, which is added first.
+  void Open() override;
   void OnOpen() override;
   void Close(std::function<void()> onClosed) override;
   using BaseWnd::Close;

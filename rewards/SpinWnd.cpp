@@ -13,6 +13,8 @@
 #include "ui/Controller.h"
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
+#include "ui/GRoot.h"
+#include "ui/Package.h"
 #include "ui/GTextField.h"
 
 namespace pl {
@@ -49,6 +51,11 @@ int SpinWnd::LastSpinDay() {
 ui::GComponent* SpinWnd::Root() const {
   ui::GComponent* view = GetView();
   return view ? view->GetChildAs<ui::GComponent>("_Root") : nullptr;
+}
+
+void SpinWnd::Open() {
+  if (ui::GRoot* root = ui::GRoot::Current()) root->Packages().AddPackage("UI/Game");
+  BaseWnd::Open();
 }
 
 void SpinWnd::OnOpen() {

@@ -36,6 +36,8 @@ public:
   std::string PackageName() const override { return "ZhuanPanWnd"; }
   std::string ComponentName() const override { return "SpinWnd"; }
   bool BlankCloses() const override { return false; }
+  // Its parts are drawn from the "Game" package, which is added first.
+  void Open() override;
   void OnOpen() override;
   bool OnUpdate(float elapsedMs) override;
   void Close(std::function<void()> onClosed) override;
