@@ -10,6 +10,7 @@
 
 #include "app/pairlink/GameSetup.h"
 #include "app/pairlink/ScriptRunner.h"
+#include "engine/WallClock.h"
 #include "framework/core/MainScript.h"
 #include "framework/ui/IWnd.h"
 #include "framework/ui/UiStage.h"
@@ -44,6 +45,14 @@ public:
     runner_.Attach();
     if (UiStage* stage = UiStage::Current()) stage->SetDrawOnlyForScreenshots(true);
   }
+  // A launch on a stored data file (an absolute path) with the wall clock at `localTime`, as
+  // `--clock` starts it: the runs of one player on the days a test chooses.
+  Bot(const std::string& prefsFile, const std::string& localTime, bool returning)
+      : t(1.0 / 60.0, prefsFile), main_(Start(t, returning, localTime)), runner_(*t.app, {}, out_) {
+    runner_.SetQuitAtEnd(false);
+    runner_.Attach();
+    if (UiStage* stage = UiStage::Current()) stage->SetDrawOnlyForScreenshots(true);
+  }
 
   // Runs one command and returns its result line.
   std::string Run(const std::string& command) {
@@ -62,6 +71,27 @@ public:
   }
 
   void Frames(int n) { Run("frames " + std::to_string(n)); }
+
+  // `tree PATH`: its header line, then one line per object ("name Type x y w h visible|hidden").
+  std::vector<std::string> Tree(const std::string& path) {
+    std::vector<std::string> lines{Run("tree " + path)};
+    const std::size_t open = lines[0].rfind('(');
+    if (lines[0].rfind("tree:", 0) != 0 || open == std::string::npos) return lines;
+    const int count = std::stoi(lines[0].substr(open + 1));
+    const std::string text = out_.str();
+    for (int i = 0; i < count; ++i) {
+      const std::size_t end = text.find('\n', read_);
+      if (end == std::string::npos) break;
+      lines.push_back(text.substr(read_, end - read_));
+      read_ = end + 1;
+    }
+    return lines;
+  }
+  // Whether the object at PATH is on screen, as `tree` reports it.
+  bool Shows(const std::string& path) {
+    const std::vector<std::string> lines = Tree(path);
+    return lines.size() > 1 && lines[1].size() >= 8 && lines[1].compare(lines[1].size() - 8, 8, " visible") == 0;
+  }
 
   KuvModule* Module() const { return main_.Hub() ? main_.Hub()->Find<KuvModule>() : nullptr; }
 
@@ -112,7 +142,9 @@ public:
   TestApp t;
 
 private:
-  static MainScript& Start(TestApp& app, bool returning) {
+  static MainScript& Start(TestApp& app, bool returning, const std::string& localTime = "") {
+    engine::LocalTime when;
+    if (!localTime.empty() && engine::WallClock::Parse(localTime, when)) app.app->clock().SetLocal(when);
     if (returning) {
       app.app->prefs().SetInt("KUV_GUIDE", 1);
       app.app->prefs().SetInt("FirstLogin", 1);
