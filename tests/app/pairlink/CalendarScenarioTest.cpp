@@ -93,7 +93,9 @@ TEST_F(CalendarScenario, SevenDaysInARowThenASkippedDayAndTheWindowsThatOpenByTh
     EXPECT_EQ(ClaimSignIn(*bot), day);
     bot->Frames(60);
     EXPECT_EQ(bot->Coins(), coins + coinDays[day]);
-    if (day == 1 || day == 6) EXPECT_EQ(Pref(*bot, "Tip_Num"), hints + 1);
+    if (day == 1 || day == 6) {
+      EXPECT_EQ(Pref(*bot, "Tip_Num"), hints + 1);
+    }
     ClaimDayGift(*bot);
     if (day == 0) {
       // Home again the same day offers no second day gift.
