@@ -43,6 +43,14 @@ public:
     const auto lo = static_cast<std::uint64_t>(w_);
     return lo != 0 ? 63 - std::countl_zero(lo) : -1;
   }
+  // The ten cells of column c / of row r.
+  static constexpr ElsBits ColumnCells(int c) { return ElsBits(Word{0x3FF} << (10 * c)); }
+  static constexpr ElsBits RowCells(int r) {
+    Word w = 0;
+    for (int c = 0; c < 10; ++c) w |= Word{1} << (10 * c + r);
+    return ElsBits(w);
+  }
+
   // Bit i of the result = bit i + offset of this set (offset may be negative; |offset| < 128).
   constexpr ElsBits Moved(int offset) const { return ElsBits(offset >= 0 ? w_ >> offset : w_ << -offset); }
   // The ten rows of column c as bits 0 … 9.

@@ -1,6 +1,7 @@
 #include "blockpuzzle/ElsBoardModel.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "blockpuzzle/ElsCodes.h"
@@ -140,21 +141,33 @@ bool ElsBoardModel::TryPlace(const ElsRotation& rotation, int column, int row, b
 }
 
 int ElsBoardModel::ScanFullLines(ElsCellList& list) const {
-  int lines = 0;
-  unsigned rowsFull = 0x3FFu;
+  static constexpr auto columns = [] {
+    std::array<ElsBits, Columns> a{};
+    for (int c = 0; c < Columns; ++c) a[c] = ElsBits::ColumnCells(c);
+    return a;
+  }();
+  static constexpr auto rows = [] {
+    std::array<ElsBits, Rows> a{};
+    for (int r = 0; r < Rows; ++r) a[r] = ElsBits::RowCells(r);
+    return a;
+  }();
+  // A row is full when every column slice has its bit; a column when its slice is all ones.
+  unsigned fullRows = 0x3FFu;
+  unsigned fullColumns = 0;
+#pragma GCC unroll 10
   for (int c = 0; c < Columns; ++c) {
-    const unsigned column = full_.Column(c);
-    rowsFull &= column;
-    if (column != 0x3FFu) continue;
-    bool added = false;
-    for (int r = 0; r < Rows; ++r) added |= list.Add(CellOf(c, r));
-    lines += added ? 1 : 0;
+    const unsigned slice = full_.Column(c);
+    fullRows &= slice;
+    fullColumns |= (slice == 0x3FFu ? 1u : 0u) << c;
   }
-  for (int r = 0; rowsFull != 0 && r < Rows; ++r) {
-    if (((rowsFull >> r) & 1u) == 0) continue;
-    bool added = false;
-    for (int c = 0; c < Columns; ++c) added |= list.Add(CellOf(c, r));
-    lines += added ? 1 : 0;
+  int lines = 0;
+  for (; fullColumns != 0; fullColumns &= fullColumns - 1) {
+    const int c = std::countr_zero(fullColumns);
+    lines += list.AddLine(10 * c, 1, columns[c]) ? 1 : 0;
+  }
+  for (; fullRows != 0; fullRows &= fullRows - 1) {
+    const int r = std::countr_zero(fullRows);
+    lines += list.AddLine(r, 10, rows[r]) ? 1 : 0;
   }
   return lines;
 }

@@ -21,7 +21,8 @@ std::string ElsBoardStore::ToText(const ElsBoardModel& board) {
 int ElsBoardStore::FromText(ElsBoardModel& board, std::string_view text) {
   const auto map = JsonUtil::fromJson<Serialization<int, int>>(text);
   if (!map) {
-    engine::Log::Error("ZfxDic 数据有问题：" + std::string(text.substr(0, 200)));
+    // The JSON reader has logged bad text already; "null" reads as no value without a line.
+    if (text == "null") engine::Log::Error("ZfxDic 数据有问题：null");
     return -1;
   }
   int set = 0;

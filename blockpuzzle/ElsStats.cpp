@@ -15,6 +15,8 @@ namespace pl {
 std::optional<ElsStats::Ring> ElsStats::ParseRing(std::string_view text) {
   if (text.empty()) return Ring{};
   const auto list = JsonUtil::fromJson<std::vector<int>>(text);
+  // The JSON reader logs text it cannot read, except "null".
+  if (!list && text != "null") return std::nullopt;
   if (!list || list->size() != RingSize) {
     engine::Log::Error("_ToolsScore7Day 数据有问题：" + std::string(text.substr(0, 200)));
     return std::nullopt;
