@@ -181,6 +181,10 @@ void App::HandleEvent(const BackendEvent& e) {
       mustDraw_ = true;
       break;
     case K::Wake: break;
+    case K::Back:
+      input_.PushBack();
+      frameRequested_ = true;
+      break;
   }
 }
 

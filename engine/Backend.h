@@ -6,7 +6,8 @@
 namespace engine {
 
 struct BackendEvent {
-  enum class Kind { Quit, FocusGained, FocusLost, Hidden, Shown, TouchBegan, TouchMoved, TouchEnded, Resized, Exposed, Wake };
+  // Back: the escape key on a desktop, the back key on a phone.
+  enum class Kind { Quit, FocusGained, FocusLost, Hidden, Shown, TouchBegan, TouchMoved, TouchEnded, Resized, Exposed, Wake, Back };
   Kind kind = Kind::Wake;
   float x = 0, y = 0;  // touches, in drawable (output) pixels
   int width = 0, height = 0;  // Resized: the new drawable size

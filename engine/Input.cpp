@@ -8,6 +8,7 @@ void Input::Push(const Touch& touch) { queue_.push_back(touch); }
 
 void Input::Deliver() {
   // Touches pushed by a listener wait for the next frame.
+  backPressed_ = std::exchange(backQueued_, false);
   std::vector<Touch> batch;
   batch.swap(queue_);
   for (const Touch& t : batch) {

@@ -25,12 +25,17 @@ public:
   bool IsDown() const { return down_; }
   float X() const { return x_; }
   float Y() const { return y_; }
-  bool HasQueued() const { return !queue_.empty(); }
+  bool HasQueued() const { return !queue_.empty() || backQueued_; }
+  // The back key (escape on a desktop): pressed during the frame after it came.
+  void PushBack() { backQueued_ = true; }
+  bool BackPressed() const { return backPressed_; }
 
 private:
   std::vector<Touch> queue_;
   std::vector<Listener> listeners_;
   bool down_ = false;
+  bool backQueued_ = false;
+  bool backPressed_ = false;
   float x_ = 0, y_ = 0;
 };
 

@@ -97,6 +97,7 @@ def build(raster):
     icon("icon_gift", emoji_only(raster, "\U0001F381"))
     icon("icon_piggy", emoji_only(raster, "\U0001F437"))
     icon("icon_trophy", emoji_only(raster, "\U0001F3C6"))
+    icon("icon_more_games", emoji_only(raster, "\U0001F3AE"))
     icon("icon_video", emoji_only(raster, "\U0001F3AC"))
     # Glyph buttons.
     icon("icon_close", glyph_button(RED, draw_x))

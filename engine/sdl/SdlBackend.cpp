@@ -99,6 +99,10 @@ struct SdlBackend::Impl {
         }
         Scale(ev.button.x, ev.button.y, e.x, e.y);
         break;
+      case SDL_KEYDOWN:
+        if (ev.key.repeat || (ev.key.keysym.sym != SDLK_ESCAPE && ev.key.keysym.sym != SDLK_AC_BACK)) return;
+        e.kind = K::Back;
+        break;
       case SDL_MOUSEMOTION:
         if (ev.motion.which == SDL_TOUCH_MOUSEID || !mouseDown || !(ev.motion.state & SDL_BUTTON_LMASK)) return;
         e.kind = K::TouchMoved;

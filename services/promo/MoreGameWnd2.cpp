@@ -6,6 +6,7 @@
 #include "framework/bus/MsgBus.h"
 #include "framework/config/Settings.h"
 #include "framework/ui/MText.h"
+#include "framework/ui/WndMgr.h"
 #include "services/bridge/ISDKUtils.h"
 #include "services/bridge/SDKUtils.h"
 #include "services/promo/CrossPromoModule.h"
@@ -136,6 +137,13 @@ void MoreGameWnd2::OnItemClick(int index) {
   if (SDKUtils::_inst) SDKUtils::_inst->JumpAppStoreUrl(g.pkg_name + Referrer);
   MsgBus::UmengLog("JumMoreGame", g.pkg_name);
   MsgBus::PostNil(MsgId::SaveMoreGame);
+}
+
+bool MoreGameWnd2::OnUpdate(float) {
+  if (!IsShowing() || !engine::App::Exists() || !engine::App::Current().input().BackPressed()) return false;
+  WndMgr* mgr = WndMgr::Instance();
+  if (IsCanTouch() && mgr && mgr->TopWindow() == this) Close();
+  return false;
 }
 
 void MoreGameWnd2::OnClose() {

@@ -3,8 +3,8 @@
 // and opens the app's store page with this app as referrer. Installed apps are not shown:
 // each refresh counts them, and one the player had tapped counts a `Download` task step and
 // a new install. "_DescLab" shows the installed count and leads to the task window;
-// "_StartBtn" opens the video channel, "_MoreBtn" the maker's store page. Closing calls the
-// opener's callback with true.
+// "_StartBtn" opens the video channel, "_MoreBtn" the maker's store page; the back key closes
+// it. Closing calls the opener's callback with true.
 #pragma once
 #include <functional>
 #include <string>
@@ -31,6 +31,8 @@ public:
   void OnOpen() override;
   void OnClose() override;
   void RefreshLanguage() override;
+  // The back key closes the window while it takes input and is the top window.
+  bool OnUpdate(float elapsedMs) override;
   // Refresh: who is installed, which app of each group shows, the count, the order.
   void Init();
 

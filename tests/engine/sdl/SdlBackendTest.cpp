@@ -80,6 +80,24 @@ TEST_F(SdlBackendTest, OpensPortraitWindowWithRendererAndPresents) {
   EXPECT_GT(backend->Now(), t0);
 }
 
+TEST_F(SdlBackendTest, EscapeAndTheBackKeyAreBackOnceEachPress) {
+  const auto key = [](SDL_Keycode sym, bool repeat = false) {
+    SDL_Event ev{};
+    ev.type = SDL_KEYDOWN;
+    ev.key.keysym.sym = sym;
+    ev.key.repeat = repeat ? 1 : 0;
+    return ev;
+  };
+  Push(key(SDLK_ESCAPE));
+  Push(key(SDLK_ESCAPE, true));  // held down: no second press
+  Push(key(SDLK_a));
+  Push(key(SDLK_AC_BACK));
+  auto events = Poll(*backend);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].kind, K::Back);
+  EXPECT_EQ(events[1].kind, K::Back);
+}
+
 TEST_F(SdlBackendTest, MouseIsTheFingerAndTouchMiceAreDropped) {
   Push(Mouse(SDL_MOUSEMOTION, 1, 1));                           // no button held: nothing
   Push(Mouse(SDL_MOUSEBUTTONDOWN, 99, 99, SDL_TOUCH_MOUSEID));  // synthesised from a touch

@@ -103,7 +103,8 @@ TEST_F(CrossPromoTest, AGoodListSavesTheIconsAndListsOneAppPerGroupButNeverThisA
   for (int i = 0; i < list->NumChildren(); ++i)
     EXPECT_EQ(list->GetChildAt(i)->Icon().rfind("file://" + data.path() + "/", 0), 0u) << list->GetChildAt(i)->Icon();
   EXPECT_NE(w->Window()->GetView()->GetChild("_DescLab")->Text().find("0/3"), std::string::npos);
-  w->Close();
+  w->Back();
+  EXPECT_FALSE(w->Window()->IsShowing());
   EXPECT_EQ(w->closeCallbacks, 1);
 }
 

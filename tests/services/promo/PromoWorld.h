@@ -172,6 +172,13 @@ public:
       if (list->GetChildAt(i)->Text() == name) return Tap(*list->GetChildAt(i));
     ADD_FAILURE() << "not shown: " << name;
   }
+  // The back key (escape), as the backend delivers it.
+  void Back() {
+    engine::BackendEvent e;
+    e.kind = engine::BackendEvent::Kind::Back;
+    dynamic_cast<engine::HeadlessBackend&>(app->backend()).Inject(e);
+    Frames(10);
+  }
   void Close() {
     Tap(*Window()->CloseButton());
     Frames(10);
