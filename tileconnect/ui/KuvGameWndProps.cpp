@@ -55,6 +55,8 @@ void KuvGameWnd::OnBomProp(PropButton& button) {
 // Never free, even on its unlock level. The next level may rebuild the view, so the bar is
 // refreshed through the window rather than through `button`.
 void KuvGameWnd::OnPassProp(PropButton&) {
+  // Skipping raises the current level and starts it: a challenge stage cannot be skipped.
+  if (KuvData::IsChallenge()) return;
   if (!KuvData::Use(PropKind::Pass, false)) {
     MsgBus::PostInt(MsgId::OpenBuyToolsWnd, static_cast<int>(PropKind::Pass));
     return;

@@ -169,6 +169,23 @@ TEST(PropBarTest, PassIsNeverFreeAndStartsTheNextLevel) {
   EXPECT_EQ(KuvLevelData::CurrentLevel(), 9);
 }
 
+TEST(PropBarTest, PassDoesNotSkipAChallengeStage) {
+  BoardWorld w;
+  PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxNum), 12);
+  KuvData::SetChallenge(true, 102);
+  w.ctrl.Init(ChallengeModel(102), &w.wnd, 150, false, true);
+  w.Seconds(1.8);
+  w.wnd.RefreshPropBar();
+  const int passes = KuvData::Stock(PropKind::Pass);
+  ASSERT_GT(passes, 0);
+  w.TapCentre(PropChild(w, "passBtn"));
+  EXPECT_EQ(KuvData::Stock(PropKind::Pass), passes);
+  EXPECT_EQ(KuvLevelData::CurrentLevel(), 12);
+  EXPECT_TRUE(w.probe->openKuv.empty());
+  EXPECT_TRUE(w.probe->buyKinds.empty());
+  KuvData::SetChallenge(false, 0);
+}
+
 // Each special tile's tip is offered the first time a board shows one, never again.
 TEST(PropBarTest, SpecialTilesOfferTheirTipOnce) {
   BoardWorld w;
