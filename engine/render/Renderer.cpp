@@ -37,6 +37,7 @@ Renderer::Impl::Impl(SDL_Renderer* r, SDL_Surface* offscreenTarget, const Resour
 Renderer::Impl::~Impl() {
   text.reset();
   shapes.reset();
+  if (canvas) SDL_DestroyTexture(canvas);
   if (white) SDL_DestroyTexture(white);
   for (auto& [id, t] : textures) {
     SDL_DestroyTexture(t.texture);
@@ -257,6 +258,74 @@ void Renderer::Impl::ApplyClip() {
   SDL_RenderSetClipRect(renderer, &r);
 }
 
+void Renderer::Impl::RecordBox(DrawKey key, PixelRect box) {
+  if (clipEmpty) return;
+  if (!clips.empty()) {
+    const SDL_Rect& c = clips.back();
+    box = Intersect(box, PixelRect{c.x, c.y, c.w, c.h});
+    key.Add(static_cast<std::uint64_t>(c.x) << 48 ^ static_cast<std::uint64_t>(c.y) << 32 ^
+            static_cast<std::uint64_t>(c.w) << 16 ^ static_cast<std::uint64_t>(c.h));
+  }
+  if (box.Empty()) return;
+  recording->Add(key.Value(), box);
+}
+
+void Renderer::Impl::Record(DrawKey key, RectF dst, const Affine& out, float inflate) {
+  float xs[4], ys[4];
+  out.Apply(dst.x, dst.y, xs[0], ys[0]);
+  out.Apply(dst.x + dst.w, dst.y, xs[1], ys[1]);
+  out.Apply(dst.x, dst.y + dst.h, xs[2], ys[2]);
+  out.Apply(dst.x + dst.w, dst.y + dst.h, xs[3], ys[3]);
+  float x0 = xs[0], x1 = xs[0], y0 = ys[0], y1 = ys[0];
+  for (int i = 0; i < 4; ++i) {
+    // Where the call lands, to the whole pixel: a smaller move keeps the key.
+    key.Add(xs[i], 1.0f);
+    key.Add(ys[i], 1.0f);
+    x0 = std::min(x0, xs[i]);
+    x1 = std::max(x1, xs[i]);
+    y0 = std::min(y0, ys[i]);
+    y1 = std::max(y1, ys[i]);
+  }
+  if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return;
+  // The box follows the rounded corners, so it changes with the key and not in between; two
+  // pixels more hold what a corner up to half a pixel away from its rounding touches.
+  constexpr float kLimit = 1 << 20;
+  const float grow = std::ceil(inflate) + 2;
+  auto whole = [&](float v) { return std::round(std::clamp(v, -kLimit, kLimit)); };
+  const int ix0 = static_cast<int>(whole(x0) - grow);
+  const int iy0 = static_cast<int>(whole(y0) - grow);
+  const int ix1 = static_cast<int>(whole(x1) + grow);
+  const int iy1 = static_cast<int>(whole(y1) + grow);
+  RecordBox(key, PixelRect{ix0, iy0, ix1 - ix0, iy1 - iy0});
+}
+
+void Renderer::Impl::AddStyle(DrawKey& key, const DrawStyle& style) const {
+  const SDL_Color c = VertexColor(Color{}, style);
+  key.Add(static_cast<std::uint64_t>(c.r) << 24 | static_cast<std::uint64_t>(c.g) << 16 |
+          static_cast<std::uint64_t>(c.b) << 8 | c.a);
+  key.Add(static_cast<std::uint64_t>(style.gray) << 1 | static_cast<std::uint64_t>(style.blend == BlendMode::Additive));
+}
+
+bool Renderer::Impl::UseCanvas() {
+  if (target) return false;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  if (w <= 0 || h <= 0) return false;
+  if (!canvas || w != canvasW || h != canvasH) {
+    if (canvas) SDL_DestroyTexture(canvas);
+    pictureKept = false;
+    canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    canvasW = w;
+    canvasH = h;
+    if (!canvas) {
+      Log::Warning(std::string("render: no canvas texture, every frame draws whole: ") + SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+  }
+  return SDL_SetRenderTarget(renderer, canvas) == 0;
+}
+
 // ---- Renderer ----
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -430,6 +499,7 @@ std::pair<int, int> Renderer::TextureSize(TextureId id) const {
 }
 
 void Renderer::Begin(Color clear) {
+  impl_->UseCanvas();
   impl_->clips.clear();
   impl_->ApplyClip();
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -451,6 +521,47 @@ void Renderer::Begin(Color clear) {
 
 void Renderer::End() {
   SDL_RenderFlush(impl_->renderer);
+  impl_->pictureKept = true;
+  if (!impl_->canvas || impl_->target) return;
+  // The window shows the canvas: the back buffer does not survive presenting, the canvas does.
+  SDL_SetRenderTarget(impl_->renderer, nullptr);
+  impl_->clips.clear();
+  impl_->ApplyClip();
+  SDL_RenderCopy(impl_->renderer, impl_->canvas, nullptr, nullptr);
+  SDL_RenderFlush(impl_->renderer);
+}
+
+void Renderer::BeginRecord(DrawList& into) {
+  into.Clear();
+  impl_->recording = &into;
+  impl_->clips.clear();
+  impl_->ApplyClip();
+}
+
+void Renderer::EndRecord() {
+  impl_->recording = nullptr;
+  impl_->clips.clear();
+  impl_->ApplyClip();
+}
+
+bool Renderer::HasPicture() const {
+  if (!impl_->pictureKept) return false;
+  if (impl_->target) return true;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  return impl_->canvas && w == impl_->canvasW && h == impl_->canvasH;
+}
+
+void Renderer::BeginArea(Color clear, PixelRect area) {
+  if (!impl_->target && !impl_->UseCanvas()) return;
+  impl_->clips.clear();
+  impl_->clips.push_back(SDL_Rect{area.x, area.y, area.w, area.h});
+  impl_->ApplyClip();
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(impl_->renderer, byte(clear.r), byte(clear.g), byte(clear.b), byte(clear.a));
+  const SDL_Rect r{area.x, area.y, area.w, area.h};
+  SDL_RenderFillRect(impl_->renderer, &r);
 }
 
 void Renderer::SetViewScale(float pixelsPerUnit) {
@@ -493,6 +604,38 @@ void Renderer::DrawText(std::string_view utf8, const TextStyle& text, RectF box,
   // Rasterise at the size the text ends up on screen.
   const float scale = std::sqrt(std::fabs(out.a * out.d - out.b * out.c));
   if (!(scale > 0) || !std::isfinite(scale)) return;
+  if (impl_->recording) {
+    DrawKey key(7);
+    key.Add(std::hash<std::string_view>{}(utf8));
+    for (float v : {text.size, text.color.r, text.color.g, text.color.b, text.color.a, text.outline.r, text.outline.g,
+                    text.outline.b, text.outline.a, text.outlineWidth, box.w, box.h, out.a, out.b, out.c, out.d})
+      key.Add(v, 256.0f);
+    key.Add(std::hash<std::string>{}(text.font));
+    key.Add(static_cast<std::uint64_t>(text.bold) | static_cast<std::uint64_t>(align) << 1 |
+            static_cast<std::uint64_t>(valign) << 3 | static_cast<std::uint64_t>(wrap) << 5);
+    impl_->AddStyle(key, style);
+    float ox = 0, oy = 0;
+    out.Apply(box.x, box.y, ox, oy);
+    key.Add(ox, 1.0f);
+    key.Add(oy, 1.0f);
+    // The runs' own boxes: a line longer than its box runs over it.
+    RectF runs{};
+    bool any = false;
+    impl_->text->Draw(utf8, text, box, align, valign, wrap, scale, style.gray,
+                      [&](text::TextEngine::RunTexture&, RectF dst, Color) {
+                        if (!any) {
+                          runs = dst;
+                          any = true;
+                          return;
+                        }
+                        const float x0 = std::min(runs.x, dst.x), y0 = std::min(runs.y, dst.y);
+                        const float x1 = std::max(runs.x + runs.w, dst.x + dst.w);
+                        const float y1 = std::max(runs.y + runs.h, dst.y + dst.h);
+                        runs = RectF{x0, y0, x1 - x0, y1 - y0};
+                      });
+    if (any) impl_->Record(key, runs, out, text.outlineWidth * scale + 1);
+    return;
+  }
   impl_->text->Draw(utf8, text, box, align, valign, wrap, scale, style.gray,
                     [&](text::TextEngine::RunTexture& run, RectF dst, Color color) {
                       const SDL_Color c = impl_->VertexColor(color, style);

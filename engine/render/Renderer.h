@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/DrawList.h"
+
 namespace engine {
 
 class Resources;
@@ -98,6 +100,17 @@ public:
   void End();
   void SetViewScale(float pixelsPerUnit);
   float ViewScale() const;
+
+  // Frames that redraw only what changed. Between BeginRecord and EndRecord the draw calls list
+  // themselves in `into` and draw nothing.
+  void BeginRecord(DrawList& into);
+  void EndRecord();
+  // True when the output still holds the last whole frame drawn since (a window keeps it in a
+  // canvas texture, the offscreen surface keeps it anyway), so a frame may redraw its damage only.
+  bool HasPicture() const;
+  // Redraws `area` (output pixels) over the kept picture: clears it and clips every call to it.
+  // Several areas may follow each other before End.
+  void BeginArea(Color clear, PixelRect area);
 
   // src in texture pixels (w = 0: whole texture); dst in UI units, then `xf` applies.
   void DrawImage(TextureId id, RectF src, RectF dst, const Affine& xf, const DrawStyle& style);

@@ -54,6 +54,13 @@ struct Renderer::Impl {
   SDL_Texture* TextureFor(TextureEntry& entry, bool gray);
   TextureId Register(SDL_Surface* rgba, const std::string& path);
   void ApplyClip();
+  // Record mode: lists a call drawing `dst` (UI units) through `out`, grown by `inflate` pixels.
+  void Record(DrawKey key, RectF dst, const Affine& out, float inflate);
+  // Record mode: lists a call covering `box` (output pixels), cut by the clip.
+  void RecordBox(DrawKey key, PixelRect box);
+  void AddStyle(DrawKey& key, const DrawStyle& style) const;
+  // A window draws into `canvas`, which keeps the picture between frames; false without one.
+  bool UseCanvas();
 
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* target = nullptr;  // offscreen surface, owned; nullptr for a window
@@ -75,6 +82,10 @@ struct Renderer::Impl {
   std::unique_ptr<ShapeCache> shapes;  // software renderers only
   bool cachedCopies = true;
   std::vector<SDL_Vertex> quadVertices;
+  DrawList* recording = nullptr;
+  SDL_Texture* canvas = nullptr;  // window only
+  int canvasW = 0, canvasH = 0;
+  bool pictureKept = false;
 };
 
 }  // namespace engine

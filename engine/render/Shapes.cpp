@@ -90,6 +90,14 @@ void Renderer::DrawImage(TextureId id, RectF src, RectF dst, const Affine& xf, c
   if (it == impl_->textures.end()) return;
   TextureEntry& t = it->second;
   if (src.w <= 0 || src.h <= 0) src = RectF{0, 0, static_cast<float>(t.w), static_cast<float>(t.h)};
+  if (impl_->recording) {
+    DrawKey key(1);
+    key.Add(static_cast<std::uint64_t>(id));
+    for (float v : {src.x, src.y, src.w, src.h}) key.Add(v, 16.0f);
+    impl_->AddStyle(key, style);
+    impl_->Record(key, dst, impl_->Output(xf), 0);
+    return;
+  }
   const float tw = static_cast<float>(t.w), th = static_cast<float>(t.h);
   if (!style.gray && src.x == 0 && src.y == 0 && src.w == tw && src.h == th &&
       impl_->CopyImage(t, dst, impl_->Output(xf), impl_->VertexColor(Color{}, style), style.blend))
@@ -105,6 +113,14 @@ void Renderer::DrawImage9(TextureId id, RectF src, RectF dst, float l, float t, 
   if (it == impl_->textures.end()) return;
   TextureEntry& tex = it->second;
   if (src.w <= 0 || src.h <= 0) src = RectF{0, 0, static_cast<float>(tex.w), static_cast<float>(tex.h)};
+  if (impl_->recording) {
+    DrawKey key(2);
+    key.Add(static_cast<std::uint64_t>(id));
+    for (float v : {src.x, src.y, src.w, src.h, l, t, r, b}) key.Add(v, 16.0f);
+    impl_->AddStyle(key, style);
+    impl_->Record(key, dst, impl_->Output(xf), 0);
+    return;
+  }
   l = std::clamp(l, 0.0f, src.w);
   r = std::clamp(r, 0.0f, src.w - l);
   t = std::clamp(t, 0.0f, src.h);
@@ -152,6 +168,13 @@ void Renderer::DrawImage9(TextureId id, RectF src, RectF dst, float l, float t, 
 }
 
 void Renderer::FillRect(RectF dst, Color fill, const Affine& xf, const DrawStyle& style) {
+  if (impl_->recording) {
+    DrawKey key(3);
+    for (float v : {fill.r, fill.g, fill.b, fill.a}) key.Add(v, 255.0f);
+    impl_->AddStyle(key, style);
+    impl_->Record(key, dst, impl_->Output(xf), 0);
+    return;
+  }
   impl_->Quad(nullptr, 0, 0, 0, 0, dst, impl_->Output(xf), impl_->VertexColor(fill, style), style.blend, false);
 }
 
@@ -160,6 +183,13 @@ void Renderer::FillRoundRect(RectF dst, float radius, Color top, Color bottom, c
   if (dst.w <= 0 || dst.h <= 0) return;
   const Affine out = impl_->Output(xf);
   radius = std::clamp(radius, 0.0f, std::min(dst.w, dst.h) / 2);
+  if (impl_->recording) {
+    DrawKey key(4);
+    for (float v : {radius, top.r, top.g, top.b, top.a, bottom.r, bottom.g, bottom.b, bottom.a}) key.Add(v, 255.0f);
+    impl_->AddStyle(key, style);
+    impl_->Record(key, dst, out, 0);
+    return;
+  }
   ShapeInputs inputs;
   for (float value : {1.0f, dst.x, dst.y, dst.w, dst.h, radius, top.r, top.g, top.b, top.a, bottom.r, bottom.g,
                       bottom.b, bottom.a})
@@ -218,6 +248,13 @@ void Renderer::StrokeRoundRect(RectF dst, float radius, float width, Color color
   width = std::min(width, std::min(dst.w, dst.h) / 2);
   const Affine out = impl_->Output(xf);
   radius = std::clamp(radius, 0.0f, std::min(dst.w, dst.h) / 2);
+  if (impl_->recording) {
+    DrawKey key(5);
+    for (float v : {radius, width, color.r, color.g, color.b, color.a}) key.Add(v, 255.0f);
+    impl_->AddStyle(key, style);
+    impl_->Record(key, dst, out, 0);
+    return;
+  }
   ShapeInputs inputs;
   for (float value : {2.0f, dst.x, dst.y, dst.w, dst.h, radius, width, color.r, color.g, color.b, color.a})
     inputs.Add(value);
@@ -245,6 +282,13 @@ void Renderer::StrokeRoundRect(RectF dst, float radius, float width, Color color
 void Renderer::FillCircle(float cx, float cy, float r, Color color, const Affine& xf, const DrawStyle& style) {
   if (r <= 0) return;
   const Affine out = impl_->Output(xf);
+  if (impl_->recording) {
+    DrawKey key(6);
+    for (float v : {r, color.r, color.g, color.b, color.a}) key.Add(v, 255.0f);
+    impl_->AddStyle(key, style);
+    impl_->Record(key, RectF{cx - r, cy - r, 2 * r, 2 * r}, out, 0);
+    return;
+  }
   ShapeInputs inputs;
   for (float value : {3.0f, cx, cy, r, color.r, color.g, color.b, color.a}) inputs.Add(value);
   if (impl_->DrawKnownShape(inputs, out, style)) return;

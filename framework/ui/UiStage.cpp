@@ -62,14 +62,47 @@ bool UiStage::Render(bool mustDraw) {
   if (!renderer_) return false;
   // Modules tick after the stage's Update and may have started an animation since.
   if (root_->IsAnimating()) app_->RequestFrame();
-  const bool wanted = window_ ? (mustDraw || root_->NeedsFrame()) : (!screenshotsOnly_ && root_->NeedsFrame());
-  if (!wanted) return false;
-  DrawNow();
+  if (!window_) {
+    if (screenshotsOnly_ || !root_->NeedsFrame()) return false;
+    DrawNow();
+    return true;
+  }
+  if (!mustDraw && !root_->NeedsFrame()) return false;
+  return DrawChanges(mustDraw);
+}
+
+bool UiStage::DrawChanges(bool mustShow) {
+  // A window keeps its picture: list what this frame would draw, then redraw only the boxes
+  // where it differs from the picture shown (nothing when no call moved by a whole pixel).
+  renderer_->SetViewScale(root_->ContentScaleFactor());
+  renderer_->BeginRecord(next_);
+  root_->Draw(*renderer_);
+  renderer_->EndRecord();
+  if (!renderer_->HasPicture()) {
+    DrawNow();
+    return true;
+  }
+  constexpr int kMaxAreas = 4;
+  const std::vector<engine::PixelRect> areas = engine::Damage(shown_, next_, kMaxAreas);
+  if (areas.empty() && !mustShow) return false;
+  for (const engine::PixelRect& area : areas) {
+    renderer_->BeginArea(kClear, area);
+    root_->Draw(*renderer_);
+  }
+  renderer_->End();
+  std::swap(shown_, next_);
+  ++drawnFrames_;
   return true;
 }
 
 void UiStage::DrawNow() {
   renderer_->SetViewScale(root_->ContentScaleFactor());
+  if (window_) {
+    // The list of the picture a whole frame leaves, for the next frame's comparison.
+    renderer_->BeginRecord(shown_);
+    root_->Draw(*renderer_);
+    renderer_->EndRecord();
+  }
   renderer_->Begin(kClear);
   root_->Draw(*renderer_);
   renderer_->End();

@@ -2,9 +2,9 @@
 // window, an offscreen software renderer when headless), feeds the engine's touches to the
 // root, updates it with the scaled frame delta and draws it in the app's render hook.
 // An idle stage sleeps: no RequestFrame while nothing animates, and frames that would show
-// nothing new are not drawn. A window draws whole frames (its back buffer does not survive
-// presenting) and presents only those, so between them it keeps showing the last one; a
-// window that lost its picture is drawn again.
+// nothing new are not drawn. A window keeps its picture in the renderer's canvas and redraws
+// only the boxes where a frame differs from it (an animation moving less than a pixel draws
+// nothing); a window that lost its picture is shown again.
 // Lives on its own engine object created before "main", so the root exists before any
 // module asks for it; it must outlive every window (destroyed with the app).
 #pragma once
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 class App;
@@ -51,6 +52,9 @@ private:
   // True when it drew a frame for the window to present.
   bool Render(bool mustDraw);
   void DrawNow();
+  // A window's frame: redraws where it changed over the kept picture; false when nothing did
+  // and the picture need not be shown again.
+  bool DrawChanges(bool mustShow);
   void SyncWindowSize();
 
   static inline UiStage* current_ = nullptr;
@@ -62,6 +66,8 @@ private:
   long drawnFrames_ = 0;
   bool window_ = false;
   bool screenshotsOnly_ = false;
+  engine::DrawList shown_;  // what the window's picture was drawn from
+  engine::DrawList next_;
 };
 
 }  // namespace pl

@@ -34,8 +34,8 @@ TEST(UiStage, IdleFramesDrawNothing) {
   EXPECT_EQ(w.stage->DrawnFrames(), after);
 }
 
-// The window keeps its last picture: idle frames draw and present nothing, a change draws
-// once, and a window that lost its picture, or whose frame went to a screenshot, draws again.
+// The window keeps its last picture: idle frames draw and present nothing, a visible change
+// draws once, and a window that lost its picture shows it again.
 TEST(UiStage, AWindowDrawsWhatChangedOrWasLost) {
   auto backend = engine::SdlBackend::Create("Pairlink");
   ASSERT_NE(backend, nullptr);
@@ -50,6 +50,8 @@ TEST(UiStage, AWindowDrawsWhatChangedOrWasLost) {
   for (int i = 0; i < 3; ++i) app.Frame();
   stage.Root().AddChild(std::move(graph));
   box->SetSize(40, 40);
+  box->SetShape(ui::ShapeType::Rect);
+  box->SetFill(ui::Color{1, 0, 0, 1});
   app.Frame();
   const long settled = stage.DrawnFrames();
   ASSERT_GE(settled, 1);
@@ -58,6 +60,10 @@ TEST(UiStage, AWindowDrawsWhatChangedOrWasLost) {
 
   box->SetXY(100, 100);
   app.Frame();
+  app.Frame();
+  EXPECT_EQ(stage.DrawnFrames(), settled + 1);
+  // A change nobody can see (less than a pixel) draws nothing.
+  box->SetXY(100.2f, 100);
   app.Frame();
   EXPECT_EQ(stage.DrawnFrames(), settled + 1);
 
@@ -74,7 +80,11 @@ TEST(UiStage, AWindowDrawsWhatChangedOrWasLost) {
   ASSERT_TRUE(stage.SaveScreenshot(dir.path() + "/shot.png"));
   app.Frame();
   app.Frame();
-  EXPECT_EQ(stage.DrawnFrames(), settled + 4) << "the screenshot's picture is not presented, so the frame draws";
+  // The screenshot drew the picture the window already shows: nothing to draw or present.
+  EXPECT_EQ(stage.DrawnFrames(), settled + 3);
+  box->SetXY(10, 10);
+  app.Frame();
+  EXPECT_EQ(stage.DrawnFrames(), settled + 4);
 }
 
 class Version30 : public INativeLink {
