@@ -25,8 +25,8 @@ Renderer::Impl::Impl(SDL_Renderer* r, SDL_Surface* offscreenTarget, const Resour
   text->SetReleaseHook([this](SDL_Texture* t) { images.Forget(t); });
   // Graphics cards draw triangles cheaply; the software rasteriser is where copies win.
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-    shapes = std::make_unique<ShapeCache>(renderer, target);
+  software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  if (software) shapes = std::make_unique<ShapeCache>(renderer, target);
   white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
   if (white) {
     const Uint32 pixel = 0xFFFFFFFFu;
@@ -307,7 +307,7 @@ void Renderer::Impl::AddStyle(DrawKey& key, const DrawStyle& style) const {
 }
 
 bool Renderer::Impl::UseCanvas() {
-  if (target) return false;
+  if (target || software) return false;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
   if (w <= 0 || h <= 0) return false;
@@ -500,6 +500,7 @@ std::pair<int, int> Renderer::TextureSize(TextureId id) const {
 
 void Renderer::Begin(Color clear) {
   impl_->UseCanvas();
+  SDL_GetRendererOutputSize(impl_->renderer, &impl_->keptW, &impl_->keptH);
   impl_->clips.clear();
   impl_->ApplyClip();
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -549,11 +550,12 @@ bool Renderer::HasPicture() const {
   if (impl_->target) return true;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  if (impl_->software) return w == impl_->keptW && h == impl_->keptH;
   return impl_->canvas && w == impl_->canvasW && h == impl_->canvasH;
 }
 
 void Renderer::BeginArea(Color clear, PixelRect area) {
-  if (!impl_->target && !impl_->UseCanvas()) return;
+  if (!impl_->target && !impl_->software && !impl_->UseCanvas()) return;
   impl_->clips.clear();
   impl_->clips.push_back(SDL_Rect{area.x, area.y, area.w, area.h});
   impl_->ApplyClip();

@@ -83,9 +83,13 @@ struct Renderer::Impl {
   bool cachedCopies = true;
   std::vector<SDL_Vertex> quadVertices;
   DrawList* recording = nullptr;
-  SDL_Texture* canvas = nullptr;  // window only
+  SDL_Texture* canvas = nullptr;  // window on a graphics renderer only
   int canvasW = 0, canvasH = 0;
   bool pictureKept = false;
+  // SDL's software renderer on a window draws into the window surface, which keeps its
+  // picture after presenting: no canvas needed.
+  bool software = false;
+  int keptW = 0, keptH = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <string_view>
 
 #include "engine/Log.h"
 
@@ -47,6 +48,7 @@ struct SdlBackend::Impl {
     outY = wh > 0 ? static_cast<float>(y) * static_cast<float>(dh) / static_cast<float>(wh) : static_cast<float>(y);
   }
 
+  bool keepsPicture = false;  // software renderer on the window surface
   void Clear() {
     if (!renderer) return;
     Uint8 r = 0, g = 0, b = 0, a = 0;
@@ -139,6 +141,31 @@ struct SdlBackend::Impl {
   }
 };
 
+namespace {
+
+// A GL driver that rasterises on the processor (Mesa's llvmpipe or softpipe: Xvfb, a machine
+// without a graphics driver) pays for a whole-window draw and swap on every frame. SDL's
+// software renderer draws into the window surface instead, which keeps its picture, so a frame
+// costs only what changed. PAIRLINK_RENDERER=software or =accelerated overrides the choice.
+bool RasterisesOnTheProcessor(SDL_Renderer* renderer) {
+  if (const char* choice = SDL_getenv("PAIRLINK_RENDERER")) return std::string_view(choice) == "software";
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  if (std::string_view(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* name = getString(kGlRenderer);
+  if (!name) return false;
+  const std::string_view gl(reinterpret_cast<const char*>(name));
+  for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (gl.find(soft) != std::string_view::npos) return true;
+  return false;
+}
+
+}  // namespace
+
 std::unique_ptr<SdlBackend> SdlBackend::Create(const std::string& title, int width, int height) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Error(std::string("SDL video could not start: ") + SDL_GetError());
@@ -152,9 +179,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const std::string& title, int wid
     return nullptr;
   }
   impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (impl->renderer && RasterisesOnTheProcessor(impl->renderer)) {
+    SDL_DestroyRenderer(impl->renderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    impl->keepsPicture = impl->renderer != nullptr;
+    Log::Info("the graphics driver draws on the processor: drawing into the window surface");
+  }
   if (!impl->renderer) {
     Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "); using the software one");
     impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    impl->keepsPicture = impl->renderer != nullptr;
   }
   if (!impl->renderer) {
     Log::Error(std::string("renderer could not be created: ") + SDL_GetError());
@@ -209,8 +244,8 @@ void SdlBackend::Present() {
   if (!impl_->renderer) return;
   SDL_RenderPresent(impl_->renderer);
   // The back buffer is undefined after presenting: start the next frame dark, so a frame
-  // nobody drew shows the background.
-  impl_->Clear();
+  // nobody drew shows the background. The window surface keeps its picture.
+  if (!impl_->keepsPicture) impl_->Clear();
 }
 
 void* SdlBackend::NativeWindow() const { return impl_->window; }
