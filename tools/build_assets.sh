@@ -10,6 +10,7 @@ export PYTHONDONTWRITEBYTECODE=1
 "$PY" make_sounds.py
 "$PY" make_icons.py
 "$PY" gen_effect_textures.py
+"$PY" make_zhuanpan.py   # the lucky-spin package: wheel, pointer, lights and the wheel's layout
 # The splash shows a few tile pictures; its package carries its own copies.
 for pic in fruit_01 pet_03 sea_02 space_04 sweets_05 toy_06; do
   cp ../assets/UI/Game/pictures/$pic.png ../assets/UI/SplashWnd/$pic.png
