@@ -51,8 +51,8 @@ TEST(OnlineRewardWnd, PaysFortyOrThreeTimesThatAfterAVideoAndShowsTheCountdown) 
 }
 
 TEST(OnlineInAppWnd, TheStarterPackIsGrantedOnceEver) {
-  const std::string store = testing::TempDir() + "/starter-pack.sqlite";
-  std::remove(store.c_str());
+  engine::test::TempDir dir;
+  const std::string store = dir.File("starter-pack.sqlite");
   {
     RewardsWorld w("2027-04-10T10:00:00", store);
     EXPECT_FALSE(OnlineInAppTimer::IsClaimed());

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "framework/config/Settings.h"
@@ -22,7 +21,6 @@ protected:
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(Settings::Current().LoadFile(std::string(PAIRLINK_ASSET_DIR) + "/cfg/settings.json", error)) << error;
-    std::remove(store_.c_str());
   }
   void TearDown() override { Settings::Current().Reset(); }
 
@@ -70,7 +68,8 @@ protected:
     EXPECT_GE(bot.Coins(), coins + 50);
   }
 
-  const std::string store_ = ::testing::TempDir() + "/calendar-scenario.sqlite";
+  engine::test::TempDir dir_;  // its own folder: other checkouts run this test at the same time
+  const std::string store_ = dir_.File("calendar-scenario.sqlite");
   std::string when_ = "2027-04-10T09:00:00";
 };
 
