@@ -2,6 +2,15 @@
 
 #include <vector>
 
+#include "blockpuzzle/ElsBoardQuery.h"
+#include "blockpuzzle/ElsData.h"
+#include "blockpuzzle/ElsGroupBase.h"
+#include "blockpuzzle/ElsOfferSlots.h"
+#include "blockpuzzle/module/ElsGameCore.h"
+#include "blockpuzzle/ui/ElsBoard.h"
+#include "blockpuzzle/ui/ElsGameWnd.h"
+#include "blockpuzzle/ui/ElsGroupUI.h"
+#include "blockpuzzle/ui/ElsUnitUI.h"
 #include "framework/core/MainScript.h"
 #include "framework/core/ModuleHub.h"
 #include "tileconnect/BoardQuery.h"
@@ -9,6 +18,7 @@
 #include "tileconnect/module/KuvModule.h"
 #include "tileconnect/ui/KuvGameWnd.h"
 #include "ui/GButton.h"
+#include "ui/GComponent.h"
 
 namespace pl {
 namespace {
@@ -17,6 +27,17 @@ KuvModule* Module() {
   MainScript* main = MainScript::iinst;
   ModuleHub* hub = main ? main->Hub() : nullptr;
   return hub ? hub->Find<KuvModule>() : nullptr;
+}
+
+// The block game's module when its window is shown.
+ElsGameCore* ShownElsGame() {
+  MainScript* main = MainScript::iinst;
+  ModuleHub* hub = main ? main->Hub() : nullptr;
+  ElsGameCore* els = hub ? hub->Find<ElsGameCore>() : nullptr;
+  if (!els || !els->GameWnd() || !els->GameWnd()->IsShowing() || !els->GameWnd()->Board() || !els->Slots() ||
+      !els->Data())
+    return nullptr;
+  return els;
 }
 
 }  // namespace
@@ -42,10 +63,70 @@ std::optional<std::string> GameProbe::BoardText() {
   std::string text;
   for (int y = 1; y <= h; ++y) {
     if (y > 1) text += " / ";
-    for (int x = 1; x <= w; ++x)
-      text += (x > 1 ? " " : "") + BoardQuery::Token(cells[static_cast<std::size_t>((y - 1) * w + x - 1)]);
+    for (int x = 1; x <= w; ++x) {
+      if (x > 1) text += ' ';
+      text += BoardQuery::Token(cells[static_cast<std::size_t>((y - 1) * w + x - 1)]);
+    }
   }
   return text;
+}
+
+std::optional<std::string> GameProbe::ElsText() {
+  ElsGameCore* els = ShownElsGame();
+  if (!els) return std::nullopt;
+  const ElsGameWnd& wnd = *els->GameWnd();
+  std::string text = "score " + std::to_string(els->Data()->Score()) + " best " + std::to_string(els->Data()->Best());
+  text += " / slots";
+  for (int i = 0; i < ElsGameWnd::ShapeSlots; ++i) {
+    const ElsGroupBase* shape = els->Slots()->Slot(i);
+    const ElsGroupUI* view = wnd.View(i);
+    text += ' ';
+    if (!shape || (view && view->IsPlaced())) {
+      text += '-';
+      continue;
+    }
+    text += std::to_string(shape->Kind()) + ":" + std::to_string(shape->_RotateIndex) + ":" +
+            std::to_string(shape->_ColorIndex);
+    if (view && view->IsGrayed()) text += '*';
+  }
+  const ElsBoardModel& model = wnd.Board()->Model();
+  for (int r = 0; r < ElsBoardModel::Rows; ++r) {
+    text += " /";
+    for (int c = 0; c < ElsBoardModel::Columns; ++c) {
+      text += ' ';
+      text += ElsBoardQuery::Token(model.Cell(c, r));
+    }
+  }
+  return text;
+}
+
+std::optional<GameProbe::ElsDrag> GameProbe::ElsDragPlan(int slot, int x, int y, ElsDragError& error) {
+  error = ElsDragError::NoGame;
+  ElsGameCore* els = ShownElsGame();
+  if (!els) return std::nullopt;
+  error = ElsDragError::NoShape;
+  const ElsGameWnd& wnd = *els->GameWnd();
+  const ElsGroupUI* view = wnd.View(slot);
+  if (!view || view->IsPlaced() || view->Cells().empty() || !view->Cells()[0]->Box() || !wnd.GamePanel())
+    return std::nullopt;
+  error = ElsDragError::NoCell;
+  if (!ElsBoardModel::OnBoard(x, y)) return std::nullopt;
+  error = ElsDragError::None;
+  // Held, the container sits at the finger plus the lift at full size: the first cell is then
+  // at finger + lift + its place in the container.
+  const ui::Vec2 cell = wnd.Board()->CellPosition(ElsBoardModel::CellOf(x, y));
+  const ui::Vec2 first = view->Cells()[0]->Box()->Position();
+  const ui::Vec2 lift = ElsGroupUI::LiftOffset();
+  const ui::Vec2 finger{cell.x - first.x - lift.x, cell.y - first.y - lift.y};
+  const ui::Vec2 to = wnd.GamePanel()->LocalToRoot(finger);
+  const ui::Vec2 from = wnd.AnchorRoot(slot);
+  return ElsDrag{from, to};
+}
+
+bool GameProbe::ElsSlotPlaced(int slot) {
+  ElsGameCore* els = ShownElsGame();
+  const ElsGroupUI* view = els ? els->GameWnd()->View(slot) : nullptr;
+  return view && view->IsPlaced();
 }
 
 }  // namespace pl

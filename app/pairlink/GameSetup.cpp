@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "blockpuzzle/module/ElsGameCore.h"
 #include "blockpuzzle/windows/ElsPauseWnd.h"
 #include "engine/App.h"
 #include "economy/AchievementModule.h"
@@ -113,6 +114,14 @@ MainScript& StartGame(engine::App& app) {
   boot.modules.Set<BeizerMgr>(ModuleSlot::Beizer);
   boot.modules.Set<StopModule>(ModuleSlot::Stop);
   boot.modules.Set<AchievementModule>(ModuleSlot::Achievement);
+  boot.modules.Set(ModuleSlot::ElsGame, [] {
+    ElsGuideHand hand;
+    hand.showMove = [](ui::Vec2 from, ui::Vec2 to, float seconds, int count, bool force, int kind) {
+      GuideHand::ShowMove(from.x, from.y, to.x, to.y, seconds, count, force, kind);
+    };
+    hand.stop = [] { GuideHand::StopGuide(); };
+    return std::unique_ptr<IModule>(std::make_unique<ElsGameCore>(std::move(hand)));
+  });
   boot.modules.Set(ModuleSlot::KuvGame, [] {
     auto kuv = std::make_unique<KuvModule>();
     kuv->SetLevelStartReport([](int level) {

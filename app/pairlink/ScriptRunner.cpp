@@ -93,6 +93,13 @@ void ScriptRunner::Step() {
     StepDrag();
     return;
   }
+  if (dropCheck_ >= 0) {
+    // The release reaches the game in the frame after it was sent.
+    if (--dropFrames_ > 0) return;
+    Print(std::string("dragshape: ") + (GameProbe::ElsSlotPlaced(dropCheck_) ? "placed" : "returned"));
+    dropCheck_ = -1;
+    return;
+  }
   if (waitFrames_ > 0) {
     if (--waitFrames_ == 0) Print(pendingLine_);
     return;
@@ -129,6 +136,8 @@ void ScriptRunner::Run(const std::vector<std::string>& w) {
   else if (c == "tapcell") CmdTapCell(w);
   else if (c == "board") CmdBoard();
   else if (c == "coins") CmdCoins();
+  else if (c == "els") CmdEls();
+  else if (c == "dragshape") CmdDragShape(w);
   else if (c == "clock") CmdClock(w);
   else if (c == "drag") CmdDrag(w);
   else if (c == "post") CmdPost(w);
@@ -232,6 +241,37 @@ void ScriptRunner::CmdCoins() {
   Print("coins: " + std::to_string(r->AsInt()));
 }
 
+void ScriptRunner::CmdEls() {
+  const std::optional<std::string> text = GameProbe::ElsText();
+  if (!text) return Error("els: no block game");
+  Print("els: " + *text);
+}
+
+void ScriptRunner::CmdDragShape(const std::vector<std::string>& w) {
+  int slot = 0, x = 0, y = 0;
+  if (w.size() != 4 || !Number(w[1], slot) || !Number(w[2], x) || !Number(w[3], y))
+    return Error("dragshape needs SLOT X Y");
+  GameProbe::ElsDragError why = GameProbe::ElsDragError::None;
+  const std::optional<GameProbe::ElsDrag> plan = GameProbe::ElsDragPlan(slot, x, y, why);
+  ui::GRoot* root = Root();
+  if (why == GameProbe::ElsDragError::NoGame || !root) return Error("dragshape: no block game");
+  if (why == GameProbe::ElsDragError::NoShape) return Error("dragshape: no shape in slot " + w[1]);
+  if (!plan) return Error("dragshape: no board cell " + w[2] + " " + w[3]);
+  Drag d;
+  d.x1 = plan->from.x;
+  d.y1 = plan->from.y;
+  d.x2 = plan->to.x;
+  d.y2 = plan->to.y;
+  d.start = app_.time().unscaledTime();
+  d.seconds = DragShapeSeconds;
+  d.active = true;
+  d.shapeSlot = slot;
+  d.holdFrames = DragShapeHoldFrames;
+  drag_ = d;
+  const ui::Vec2 px = root->UIToPixels(plan->from);
+  Touch(kBegan, px.x, px.y);
+}
+
 void ScriptRunner::CmdTapXY(const std::vector<std::string>& w) {
   float x = 0, y = 0;
   if (w.size() != 3 || !Number(w[1], x) || !Number(w[2], y)) return Error("tapxy needs X Y");
@@ -271,11 +311,19 @@ void ScriptRunner::StepDrag() {
   const float k = static_cast<float>(t);
   const ui::Vec2 px = root->UIToPixels({drag_.x1 + (drag_.x2 - drag_.x1) * k, drag_.y1 + (drag_.y2 - drag_.y1) * k});
   Touch(kMoved, px.x, px.y);
-  if (t >= 1.0) {
-    Touch(kEnded, px.x, px.y);
-    drag_.active = false;
-    Print(pendingLine_);
+  if (t < 1.0) return;
+  if (drag_.holdFrames > 0) {
+    --drag_.holdFrames;
+    return;
   }
+  Touch(kEnded, px.x, px.y);
+  drag_.active = false;
+  if (drag_.shapeSlot >= 0) {
+    dropCheck_ = drag_.shapeSlot;
+    dropFrames_ = 2;
+  }
+  else
+    Print(pendingLine_);
 }
 
 void ScriptRunner::CmdPost(const std::vector<std::string>& w) {

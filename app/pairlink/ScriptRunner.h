@@ -9,6 +9,8 @@
 //   expect windows [NAME ...] | expect pref KEY VALUE | quit
 //   tapcell X Y (the tile at board cell X, Y) | board (the live tiles, row 1 first, rows
 //   separated by " / ") | coins (the balance)
+//   els (the block game: score, best, offered shapes, board rows) | dragshape SLOT X Y (drags
+//   that shape so its anchor cell rests over board cell X, Y, and lets go: placed / returned)
 //   clock (the local wall-clock time, YYYY-MM-DDTHH:MM:SS) | clock +SECONDS / -SECONDS
 //   (moves the wall clock the way a changed device date would, then prints it)
 // Every command prints one result line starting with its name and a colon; `tree` follows
@@ -41,6 +43,10 @@ class LineFeed;
 
 class ScriptRunner {
 public:
+  // dragshape: the drag's length, then moves held at the end point before letting go.
+  static constexpr double DragShapeSeconds = 0.3;
+  static constexpr int DragShapeHoldFrames = 3;
+
   ScriptRunner(engine::App& app, std::vector<std::string> lines, std::ostream& out);
   ~ScriptRunner();
   // Reads the script file; nullopt with `error` set when it cannot be read.
@@ -67,9 +73,11 @@ private:
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double start = 0, seconds = 0;
     bool active = false;
+    int shapeSlot = -1;  // dragshape: the slot whose shape is dragged
+    int holdFrames = 0;  // moves at the end point before letting go
   };
 
-  bool Waiting() const { return waitFrames_ > 0 || waitUntil_ > 0 || drag_.active; }
+  bool Waiting() const { return waitFrames_ > 0 || waitUntil_ > 0 || drag_.active || dropCheck_ >= 0; }
   void Run(const std::vector<std::string>& words);
   void Print(const std::string& line);
   void Error(const std::string& what);
@@ -84,6 +92,8 @@ private:
   void CmdTapCell(const std::vector<std::string>& w);
   void CmdBoard();
   void CmdCoins();
+  void CmdEls();
+  void CmdDragShape(const std::vector<std::string>& w);
   void CmdClock(const std::vector<std::string>& w);
   void TapObject(ui::GObject& obj);
   void CmdDrag(const std::vector<std::string>& w);
@@ -101,6 +111,8 @@ private:
   double waitUntil_ = 0;
   std::string pendingLine_;  // printed when the wait ends
   Drag drag_;
+  int dropCheck_ = -1;  // slot whose drop is read once the release has arrived
+  int dropFrames_ = 0;
   int errors_ = 0;
   bool quitSent_ = false;
   bool quitAtEnd_ = true;
