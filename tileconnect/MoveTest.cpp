@@ -1,11 +1,21 @@
 #include "tileconnect/MoveTest.h"
 
+#include <cstdint>
+
 #include "tileconnect/LLLBox.h"
 #include "tileconnect/TurnLinker.h"
 
 namespace pl {
 namespace {
 constexpr int kTablePictures = 64;
+}
+
+int& MoveTest::LastOther(int img) {
+  const std::size_t mask = others_.size() - 1;
+  std::size_t at = (static_cast<std::uint32_t>(img) * 2654435769u) >> otherShift_;
+  while (others_[at].last >= 0 && others_[at].img != img) at = (at + 1) & mask;
+  others_[at].img = img;
+  return others_[at].last;
 }
 
 bool MoveTest::Find(PathGrid& grid, std::span<LLLBox* const> tiles, int width, int height, CellPath& path,
@@ -16,6 +26,7 @@ bool MoveTest::Find(PathGrid& grid, std::span<LLLBox* const> tiles, int width, i
   const int n = static_cast<int>(tiles.size());
   flat_.resize(tiles.size());
   last_.assign(kTablePictures, -1);
+  others_.clear();
   for (int i = n - 1; i >= 0; --i) {
     const LLLBox& t = *tiles[static_cast<std::size_t>(i)];
     Flat& f = flat_[static_cast<std::size_t>(i)];
@@ -26,13 +37,16 @@ bool MoveTest::Find(PathGrid& grid, std::span<LLLBox* const> tiles, int width, i
       f.next = last_[static_cast<std::size_t>(t._ImgIndex)];
       last_[static_cast<std::size_t>(t._ImgIndex)] = i;
     } else {
-      f.next = -1;
-      for (int j = i + 1; j < n; ++j) {
-        if (flat_[static_cast<std::size_t>(j)].img == t._ImgIndex) {
-          f.next = j;
-          break;
-        }
+      if (others_.empty()) {
+        // Sized once per scan for every tile: at most half full, so probes stay short.
+        unsigned bits = 4;
+        while ((std::size_t{1} << bits) < 2 * tiles.size()) ++bits;
+        others_.assign(std::size_t{1} << bits, Slot{});
+        otherShift_ = 32 - bits;
       }
+      int& last = LastOther(t._ImgIndex);
+      f.next = last;
+      last = i;
     }
     if (grid.Contains(t.X, t.Y)) grid.Block(t.X, t.Y);
   }

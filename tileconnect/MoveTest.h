@@ -1,6 +1,8 @@
 // Whether any move is left: the first pair of equal tiles in live-list order (i < j) that
 // links, with the path the link rule draws for it. Marks the grid once per scan and visits
-// only same-picture partners, in the same order as the plain double loop.
+// only same-picture partners, in the same order as the plain double loop. Each tile finds
+// its next same-picture tile through a table (pictures 0..63) or a hash of the picture
+// number (any other), so the scan stays linear in the tiles; no allocation once warm.
 #pragma once
 #include <span>
 #include <vector>
@@ -30,8 +32,17 @@ private:
     int img = 0;
     int next = -1;  // next later tile with the same picture
   };
+  struct Slot {
+    int img = 0;
+    int last = -1;  // -1: free
+  };
+  // The last tile seen with picture `img` (a free slot is taken); for pictures outside the table.
+  int& LastOther(int img);
+
   std::vector<Flat> flat_;
   std::vector<int> last_;
+  std::vector<Slot> others_;  // open addressing, a power of two, at most half full
+  unsigned otherShift_ = 0;
 };
 
 }  // namespace pl

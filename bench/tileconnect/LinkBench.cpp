@@ -101,7 +101,8 @@ BENCHMARK(BM_LinkQuery)->Arg(84)->Arg(42)->Arg(6);
 // Stuck positions: a full 84-tile board where no equal pair links. On a full board only
 // neighbours and tiles on the same outer side link, so pictures are placed greedily
 // (seeded) avoiding both; the move test confirms each position is stuck.
-bool BuildStuck(std::uint32_t seed, TilePool& pool, std::vector<LLLBox*>& out) {
+// `offset` is added to every picture number (pictures above 63 take the move test's other path).
+bool BuildStuck(std::uint32_t seed, TilePool& pool, std::vector<LLLBox*>& out, int offset = 0) {
   std::mt19937 gen(seed);
   int left[22];
   for (int p = 1; p <= 21; ++p) left[p] = 4;
@@ -128,7 +129,7 @@ bool BuildStuck(std::uint32_t seed, TilePool& pool, std::vector<LLLBox*>& out) {
       if (y == kH) side[1][p] = true;
       if (x == 1) side[2][p] = true;
       if (x == kW) side[3][p] = true;
-      out.push_back(pool.Get("S", p, x, y));
+      out.push_back(pool.Get("S", p + offset, x, y));
     }
   }
   return true;
@@ -143,7 +144,7 @@ void BM_AnyMoveStuck(benchmark::State& state) {
   path.reserve(256);
   for (std::uint32_t seed = 1; stuck.size() < 8 && seed < 100000; ++seed) {
     std::vector<LLLBox*> t;
-    if (BuildStuck(seed, pool, t) && !moves.Find(grid, t, kW, kH, path)) stuck.push_back(std::move(t));
+    if (BuildStuck(seed, pool, t, static_cast<int>(state.range(0))) && !moves.Find(grid, t, kW, kH, path)) stuck.push_back(std::move(t));
   }
   if (stuck.empty()) {
     state.SkipWithError("no stuck position found");
@@ -160,7 +161,40 @@ void BM_AnyMoveStuck(benchmark::State& state) {
                                                 benchmark::Counter::kAvgIterations);
   state.counters["positions"] = static_cast<double>(stuck.size());
 }
-BENCHMARK(BM_AnyMoveStuck);
+// Pictures 1..21 and the same boards with pictures 1001..1021.
+BENCHMARK(BM_AnyMoveStuck)->Arg(0)->Arg(1000);
+
+// Any-move on a full side x side board (shuffled) of pictures numbered from `base` on: 21 of
+// them as a picture set has, or (0) one pair of each: the move test's cost against the number
+// of tiles, for small and large picture numbers alike.
+void BM_AnyMoveBoardSize(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  const int base = static_cast<int>(state.range(1));
+  const int n = side * side;
+  const int distinct = state.range(2) > 0 ? static_cast<int>(state.range(2)) : n / 2;
+  std::vector<int> pictures(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) pictures[static_cast<std::size_t>(k)] = base + (k / 2) % distinct;
+  std::mt19937 gen(11);
+  std::shuffle(pictures.begin(), pictures.end(), gen);
+  TilePool pool;
+  std::vector<LLLBox*> tiles;
+  for (int y = 1; y <= side; ++y)
+    for (int x = 1; x <= side; ++x) tiles.push_back(pool.Get("S", pictures[tiles.size()], x, y));
+  std::shuffle(tiles.begin(), tiles.end(), gen);
+  PathGrid grid;
+  MoveTest moves;
+  CellPath path;
+  path.reserve(1024);
+  moves.Find(grid, tiles, side, side, path);
+  const long before = gAllocs.load();
+  for (auto _ : state) benchmark::DoNotOptimize(moves.Find(grid, tiles, side, side, path));
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(gAllocs.load() - before),
+                                                benchmark::Counter::kAvgIterations);
+  state.counters["ns/tile"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
+                                                                           benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_AnyMoveBoardSize)->ArgsProduct({{8, 16, 30}, {1, 1000}, {21, 0}});
+
 
 // Any-move on a live full board (finds a pair early).
 void BM_AnyMoveFull(benchmark::State& state) {

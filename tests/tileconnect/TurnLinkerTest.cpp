@@ -37,7 +37,13 @@ struct Board {
 
 std::string Text(const CellPath& p) {
   std::string s;
-  for (const Cell& c : p) s += "(" + std::to_string(c.X) + "," + std::to_string(c.Y) + ")";
+  for (const Cell& c : p) {
+    s += '(';
+    s += std::to_string(c.X);
+    s += ',';
+    s += std::to_string(c.Y);
+    s += ')';
+  }
   return s.empty() ? "none" : s;
 }
 
@@ -116,8 +122,25 @@ TEST(TurnLinker, MatchesTheListModelOnRandomBoards) {
   EXPECT_GT(compared - linked, 1000);
 }
 
-// The move test visits pairs as the double loop i < j over the list does.
+// The move test visits pairs as the double loop i < j over the list does, whatever the picture
+// numbers: small ones, ones past the 64-entry table, negative ones, and many random numbers
+// (some of which share hash slots).
 TEST(MoveTest, FindsTheFirstLinkablePairInListOrder) {
+  struct Pictures {
+    const char* name;
+    std::vector<int> values;
+  };
+  std::mt19937 pick(5);
+  std::vector<int> scattered(48);
+  for (int& v : scattered) v = static_cast<int>(pick());
+  const Pictures sets[] = {{"small", {1, 2, 3, 4, 5, 6}},
+                           {"past the table", {60, 61, 62, 63, 64, 65, 66, 67}},
+                           {"large", {100000, 100001, 100002, 100003, 100004, 100005}},
+                           {"negative", {-40, -39, -1, 0, 1, 2}},
+                           {"near the int limit", {2147483647, 2147483646, -2147483647 - 1, 1 << 30}},
+                           {"many random numbers", scattered}};
+  for (const Pictures& set : sets) {
+  SCOPED_TRACE(set.name);
   std::mt19937 gen(99);
   for (int round = 0; round < 200; ++round) {
     const int w = 5, h = 8;
@@ -127,7 +150,7 @@ TEST(MoveTest, FindsTheFirstLinkablePairInListOrder) {
       for (int x = 1; x <= w; ++x) {
         if (gen() % 100 < 70) {
           LLLBox& t = store[tiles.size()];
-          t.SetValue("S", 1 + static_cast<int>(gen() % 6), x, y);
+          t.SetValue("S", set.values[gen() % set.values.size()], x, y);
           tiles.push_back(&t);
         }
       }
@@ -159,6 +182,7 @@ TEST(MoveTest, FindsTheFirstLinkablePairInListOrder) {
       EXPECT_EQ(r.second, ej);
       EXPECT_EQ(Text(path), Text(expect));
     }
+  }
   }
 }
 
