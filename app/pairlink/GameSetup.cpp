@@ -64,7 +64,8 @@ void ResetProcessCaches() {
 
 MainScript& StartGame(engine::App& app) {
   ResetProcessCaches();
-  app.CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
+  // Headless, nobody sees a frame but a screenshot, which draws its own.
+  app.CreateObject(UiStage::ObjectName).AddComponent<UiStage>().SetDrawOnlyForScreenshots(true);
 
   BootConfig boot;
   boot.modules = ModuleList::Framework();

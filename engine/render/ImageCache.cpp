@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t MaxPixels = 4u << 20;  // about 16 MB kept at most
+constexpr std::size_t MaxPixels = 2u << 20;  // about 8 MB kept at most
 constexpr int MaxSide = 4096;
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int MaxSide = 4096;                // larger shapes stay triangles
 constexpr std::size_t MaxEntries = 1024;
-constexpr std::size_t MaxPixels = 4u << 20;  // about 16 MB of textures at most
+constexpr std::size_t MaxPixels = 2u << 20;  // about 8 MB of textures at most
 constexpr std::size_t MaxKnown = 4096;       // moving shapes add inputs every frame
 
 std::uint32_t Argb(SDL_Color c) {

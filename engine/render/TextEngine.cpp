@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t MaxLayouts = 256;
 constexpr std::size_t MaxRuns = 1024;
-constexpr std::size_t MaxRunBytes = 48u * 1024u * 1024u;
+constexpr std::size_t MaxRunBytes = 16u * 1024u * 1024u;
 
 // Chain faces seen through the layout's eyes, with run widths memoised for one layout.
 class ChainSource : public FontSource {

@@ -3,6 +3,7 @@
 #include "engine/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <chrono>
 #include <cmath>
@@ -147,6 +148,27 @@ namespace {
 // without a graphics driver) pays for a whole-window draw and swap on every frame. SDL's
 // software renderer draws into the window surface instead, which keeps its picture, so a frame
 // costs only what changed. PAIRLINK_RENDERER=software or =accelerated overrides the choice.
+// An X display without direct rendering (Xvfb, a remote display) can only rasterise GL on the
+// processor: known before any GL driver is loaded, which would stay mapped for good.
+bool WithoutDirectRendering(SDL_Window* window) {
+  if (const char* choice = SDL_getenv("PAIRLINK_RENDERER")) return std::string_view(choice) == "software";
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+  if (!SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11) return false;
+  void* x11 = SDL_LoadObject("libX11.so.6");
+  if (!x11) return false;
+  using QueryExtension = int (*)(void*, const char*, int*, int*, int*);
+  auto query = reinterpret_cast<QueryExtension>(SDL_LoadFunction(x11, "XQueryExtension"));
+  bool without = false;
+  if (query) {
+    int opcode = 0, event = 0, error = 0;
+    without = !query(wm.info.x11.display, "DRI3", &opcode, &event, &error) &&
+              !query(wm.info.x11.display, "DRI2", &opcode, &event, &error);
+  }
+  SDL_UnloadObject(x11);
+  return without;
+}
+
 bool RasterisesOnTheProcessor(SDL_Renderer* renderer) {
   if (const char* choice = SDL_getenv("PAIRLINK_RENDERER")) return std::string_view(choice) == "software";
   SDL_RendererInfo info{};
@@ -178,13 +200,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const std::string& title, int wid
     Log::Error(std::string("window could not be created: ") + SDL_GetError());
     return nullptr;
   }
-  impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (impl->renderer && RasterisesOnTheProcessor(impl->renderer)) {
-    SDL_DestroyRenderer(impl->renderer);
+  const bool software = WithoutDirectRendering(impl->window);
+  if (!software)
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (software || (impl->renderer && RasterisesOnTheProcessor(impl->renderer))) {
+    if (impl->renderer) SDL_DestroyRenderer(impl->renderer);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     impl->keepsPicture = impl->renderer != nullptr;
-    Log::Info("the graphics driver draws on the processor: drawing into the window surface");
+    Log::Info("graphics are drawn on the processor here: drawing into the window surface");
   }
   if (!impl->renderer) {
     Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "); using the software one");
