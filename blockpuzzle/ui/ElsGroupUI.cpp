@@ -307,6 +307,8 @@ void ElsGroupUI::ShowGroup(float x, float y, int slot) {
   if (!container_ || containerLife_.expired() || cells_.empty()) return;
   ui::TweenManager* tw = Tweens();
   if (!tw) return;
+  // The tray slot is home from now on: a shape let go slides back there.
+  home_ = {x, y};
   container_->SetScale(1, 1);
   ui::GButton* first = cells_[0]->Box();
   ui::GComponent* light = nullptr;
