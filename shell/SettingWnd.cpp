@@ -45,9 +45,15 @@ void SettingWnd::OnOpen() {
   BindSwitch(*view, "_SoundBtn", "音效", MsgId::GetSoundStatus, MsgId::SwitchSoundStatus);
   BindSwitch(*view, "_MusicBtn", "声音", MsgId::GetBgSoundStatus, MsgId::SwitchBgSoundStatus);
   BindPost(*view, "_LgeBtn", "语言", MsgId::OpenLanguageWnd);
-  if (auto* lge = view->GetChildAs<ui::GComponent>("_LgeBtn"))
-    if (ui::GObject* desc = lge->GetChild("desc")) desc->SetText(LocaleMgr::Instance().CurrentDisplayName());
   BindPost(*view, "_StarBtn", "好评", MsgId::SendGood);
+  RefreshLanguage();
+}
+
+void SettingWnd::RefreshLanguage() {
+  BaseWnd::RefreshLanguage();
+  if (!IsCreated()) return;
+  if (auto* lge = GetView()->GetChildAs<ui::GComponent>("_LgeBtn"))
+    if (ui::GObject* desc = lge->GetChild("desc")) desc->SetText(LocaleMgr::Instance().CurrentDisplayName());
 }
 
 }  // namespace pl

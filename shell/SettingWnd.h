@@ -10,6 +10,8 @@ public:
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "SettingWnd"; }
   void OnOpen() override;
+  // The keyed texts, and the current language's own name.
+  void RefreshLanguage() override;
 };
 
 }  // namespace pl

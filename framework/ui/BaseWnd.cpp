@@ -262,6 +262,10 @@ void BaseWnd::SetTitle(std::string_view key) {
   if (title_) title_->SetTextKey(key);
 }
 
+void BaseWnd::RefreshLanguage() {
+  if (IsCreated()) view_->RefreshLanguage();
+}
+
 bool BaseWnd::OnUpdate(float) { return false; }
 
 void BaseWnd::RefreshCoin(int balance) {

@@ -72,7 +72,9 @@ public:
   virtual void OnShow() {}
   virtual void OnOpen() { RefreshLanguage(); }
   void RefreshBg() override;
-  void RefreshLanguage() override {}
+  // Re-applies every text key of the view (the bottom bar's included); subclasses with texts
+  // built from values add them after calling this.
+  void RefreshLanguage() override;
 
   void Show();
   void EnsureOccluder();

@@ -76,6 +76,7 @@ void MoreGameWnd2::OnOpen() {
 
 void MoreGameWnd2::RefreshLanguage() {
   if (!IsCreated()) return;
+  BaseWnd::RefreshLanguage();
   ui::GComponent* view = GetView();
   if (ui::GObject* start = view->GetChild("_StartBtn")) _MText(*start, "关注我们[大]");
   if (ui::GObject* more = view->GetChild("_MoreBtn")) _MText(*more, "更多游戏");

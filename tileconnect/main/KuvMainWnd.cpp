@@ -123,6 +123,7 @@ void KuvMainWnd::Refresh() {
 
 void KuvMainWnd::RefreshLanguage() {
   if (!IsCreated()) return;
+  BaseWnd::RefreshLanguage();
   ui::GComponent* view = GetView();
   if (auto* bar = view->GetChildAs<ui::GComponent>("_BottomBtn"))
     if (ui::GObject* home = bar->GetChild("_HomeBtn")) home->SetTextKey("主页[大]");

@@ -57,6 +57,7 @@ void PigWnd::OnOpen() {
 
 void PigWnd::RefreshLanguage() {
   if (!IsCreated()) return;
+  BaseWnd::RefreshLanguage();
   SetTitle("小金猪!");
   RefreshTexts();
 }
