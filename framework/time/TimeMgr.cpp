@@ -50,15 +50,22 @@ void TimeMgr::Start() {
 
 TimerEntry* TimeMgr::Make(TimerFlag kind, TimerEntry::Callback callback, std::int32_t interval,
                           std::int32_t countLimit) {
-  auto entry = std::make_unique<TimerEntry>();
+  TimerEntry* entry = nullptr;
+  if (!free_.empty()) {
+    entry = free_.back();
+    free_.pop_back();
+    *entry = TimerEntry{};
+  } else {
+    entries_.push_back(std::make_unique<TimerEntry>());
+    entry = entries_.back().get();
+  }
   entry->kind = kind;
   entry->callback = std::move(callback);
   entry->lastTime = currentTime;
   entry->interval = interval;
   entry->intervalCopy = interval;
   entry->countLimit = countLimit;
-  entries_.push_back(std::move(entry));
-  return entries_.back().get();
+  return entry;
 }
 
 void TimeMgr::Append(TimerEntry* entry) {
@@ -123,6 +130,9 @@ void TimeMgr::RunIntervals(TimerEntry* root) {
           prev->next = cur->next;
           cur->next = nullptr;
           cur->linked = false;
+          // Captured state goes now, not when the entry is next used.
+          cur->callback = nullptr;
+          free_.push_back(cur);
           cur = prev->next;
           continue;
         }

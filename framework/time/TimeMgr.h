@@ -29,7 +29,8 @@ public:
   // currentTime truncated.
   static inline std::int32_t MsTime = 0;
 
-  // countLimit -1 = unlimited. The returned entry is the caller's handle.
+  // countLimit -1 = unlimited. The returned entry is the caller's handle until the timer has
+  // run out or been stopped and left its chain; then the entry serves the next new timer.
   TimerEntry* AddInterval(TimerEntry::Callback callback, std::int32_t intervalMs, std::int32_t countLimit);
   // kind is Float, Index or Share. Per-frame timers are never removed.
   TimerEntry* AddPerFrame(TimerFlag kind, TimerEntry::Callback callback);
@@ -40,6 +41,8 @@ public:
   void Update() override;
 
   std::size_t TopLevelCount() const { return top_.size(); }
+  // Entries made so far, in use or free.
+  std::size_t EntryCount() const { return entries_.size(); }
 
 private:
   TimerEntry* Make(TimerFlag kind, TimerEntry::Callback callback, std::int32_t interval, std::int32_t countLimit);
@@ -48,6 +51,7 @@ private:
   void RunPerFrame(TimerEntry* head);
 
   std::vector<std::unique_ptr<TimerEntry>> entries_;  // every entry ever made
+  std::vector<TimerEntry*> free_;                       // entries that left their chain
   std::vector<TimerEntry*> top_;                        // chain heads, in order of addition
 };
 

@@ -1,7 +1,7 @@
 // One timer of TimeMgr. Entries of one kind form a chain behind the first top-level entry of
 // that kind. The callback gets (int, float): a kind passes its value in one and 0 in the other.
 // TimeMgr owns every entry for its whole life, so a handle stays safe to Stop even after the
-// timer has run out.
+// timer has run out; an entry that left its chain is reused by the next new timer.
 #pragma once
 #include <cstdint>
 #include <functional>

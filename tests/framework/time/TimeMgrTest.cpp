@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/GameObject.h"
 #include "tests/framework/core/FrameworkTestSupport.h"
 
@@ -82,6 +84,26 @@ TEST_F(TimeMgrTest, CallbacksMayStopThemselvesAndAddTimersInTheSameWalk) {
   EXPECT_TRUE(silent->linked);
   EXPECT_NEAR(silent->lastTime, 200.0f, 0.01f);
   EXPECT_EQ(timeMgr->TopLevelCount(), 1u);  // everything hangs off the root
+}
+
+// Entries of finished and stopped timers serve new timers, and let go of their callbacks at
+// once: a game adding short timers all the time stays at a few entries.
+TEST_F(TimeMgrTest, FinishedAndStoppedTimersAreReused) {
+  int fired = 0;
+  auto held = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = held;
+  timeMgr->AddInterval([held](int, float) {}, 16, 1);
+  held.reset();
+  for (int round = 0; round < 200; ++round) {
+    timeMgr->AddInterval([&](int, float) { ++fired; }, 16, 1);
+    TimerEntry* s = timeMgr->AddInterval([&](int, float) { ++fired; }, 16, -1);
+    Step(0.05, 2);
+    TimeMgr::Stop(s);
+    Step(0.05, 1);
+  }
+  EXPECT_EQ(fired, 600);
+  EXPECT_TRUE(watch.expired());
+  EXPECT_LE(timeMgr->EntryCount(), 4u);
 }
 
 TEST_F(TimeMgrTest, PerFrameKindsGetTheirShareOfTheFrame) {
