@@ -190,173 +190,199 @@ void ComponentBuilder::ApplyCommon(GObject& obj, const pugi::xml_node& n) {
   if (n.attribute("layer")) obj.SetRenderLayer(rd_.Int(n, "layer", 0));
 }
 
+std::string ComponentBuilder::ResolveItem(const pugi::xml_node& n, const std::string& src, ItemKind kind,
+                                          std::string_view what) {
+  std::string url = ResolveURL(src);
+  auto item = registry_.GetItemByURL(url);
+  if (!item || item->kind != kind) {
+    rd_.Fail(n, "unknown " + std::string(what) + " \"" + src + "\"");
+    return {};
+  }
+  return url;
+}
+
 std::unique_ptr<GObject> ComponentBuilder::BuildChild(GComponent& comp, const pugi::xml_node& n) {
-  std::string_view tag = n.name();
+  const std::string_view tag = n.name();
   std::unique_ptr<GObject> obj;
   if (tag == "image") {
-    rd_.CheckAttributes(n, With({"src", "color"}));
-    std::string url = ResolveURL(rd_.Str(n, "src").value_or(""));
-    auto item = registry_.GetItemByURL(url);
-    if (!item || item->kind != ItemKind::Image) {
-      rd_.Fail(n, "unknown image item \"" + rd_.Str(n, "src").value_or("") + "\"");
-      return nullptr;
-    }
-    auto img = std::make_unique<GImage>();
-    img->SetItem(item);
-    img->SetSize(item->width, item->height);
-    img->SetColor(rd_.ColorAttr(n, "color", Color{}));
-    obj = std::move(img);
+    obj = BuildImage(n);
   } else if (tag == "graph") {
-    rd_.CheckAttributes(n, With({"type", "fillColor", "fillColor2", "corner", "lineSize", "lineColor"}));
-    auto g = std::make_unique<GGraph>();
-    g->SetShape(static_cast<ShapeType>(rd_.Choice(n, "type", {"empty", "rect", "roundRect", "ellipse"}, 1)));
-    Color fill = rd_.ColorAttr(n, "fillColor", Color{});
-    g->SetGradient(fill, rd_.ColorAttr(n, "fillColor2", fill));
-    g->SetCornerRadius(rd_.Float(n, "corner", 0));
-    g->SetLine(rd_.Float(n, "lineSize", 0), rd_.ColorAttr(n, "lineColor", Color{0, 0, 0, 1}));
-    obj = std::move(g);
+    obj = BuildGraph(n);
   } else if (tag == "text" || tag == "richtext") {
-    rd_.CheckAttributes(n, With({"text", "key", "fontSize", "color", "align", "vAlign", "autoSize", "singleLine", "bold",
-                                 "outlineColor", "outlineSize", "font", "ubb"}));
-    auto t = std::make_unique<GTextField>(tag == "richtext" ? ObjectType::RichText : ObjectType::Text);
-    ApplyCommon(*t, n);  // the size first: wrapping and alignment depend on it
-    t->SetAutoSize(static_cast<AutoSize>(rd_.Choice(n, "autoSize", {"none", "both", "height", "shrink"}, n.attribute("size") ? 0 : 1)));
-    if (rd_.Bool(n, "ubb", false)) t->SetRich(true);
-    t->SetFontSize(rd_.Float(n, "fontSize", 24));
-    t->SetColor(rd_.ColorAttr(n, "color", Color{0, 0, 0, 1}));
-    t->SetAlign(static_cast<engine::TextAlign>(rd_.Choice(n, "align", kAligns, 0)));
-    t->SetVAlign(static_cast<engine::VAlign>(rd_.Choice(n, "vAlign", kVAligns, 0)));
-    t->SetSingleLine(rd_.Bool(n, "singleLine", false));
-    t->SetBold(rd_.Bool(n, "bold", false));
-    t->SetOutline(rd_.ColorAttr(n, "outlineColor", Color{0, 0, 0, 1}), rd_.Float(n, "outlineSize", 0));
-    if (auto f = rd_.Str(n, "font")) t->SetFont(*f);
-    if (auto key = rd_.Str(n, "key")) t->SetTextKey(*key);
-    else t->SetText(rd_.Str(n, "text").value_or(""));
-    return rd_.Ok() ? std::move(t) : nullptr;
+    return BuildText(n, tag == "richtext");
   } else if (tag == "loader") {
-    rd_.CheckAttributes(n, With({"url", "fill", "align", "vAlign", "color"}));
-    auto l = std::make_unique<GLoader>();
-    ApplyCommon(*l, n);
-    l->SetFill(static_cast<FillType>(rd_.Choice(
-        n, "fill", {"none", "scale", "scaleMatchHeight", "scaleMatchWidth", "scaleFree", "scaleNoBorder"}, 0)));
-    l->SetAlign(static_cast<engine::TextAlign>(rd_.Choice(n, "align", kAligns, 0)));
-    l->SetVAlign(static_cast<engine::VAlign>(rd_.Choice(n, "vAlign", kVAligns, 0)));
-    l->SetColor(rd_.ColorAttr(n, "color", Color{}));
-    if (auto url = rd_.Str(n, "url"); url && !url->empty()) {
-      bool known = url->rfind("ui://", 0) == 0 ? registry_.GetItemByURL(*url) != nullptr : registry_.ReadFile(*url).has_value();
-      if (!known) {
-        rd_.Fail(n, "unknown item \"" + *url + "\"");
-        return nullptr;
-      }
-      l->SetURL(*url);
-    }
-    return rd_.Ok() ? std::move(l) : nullptr;
+    return BuildLoader(n);
   } else if (tag == "component" || tag == "button" || tag == "label" || tag == "progressbar") {
-    rd_.CheckAttributes(n, With({"src", "title", "key", "icon", "selected", "controller", "page", "value", "min", "max", "sound"}));
-    std::string srcAttr = rd_.Str(n, "src").value_or("");
-    std::string url = ResolveURL(srcAttr);
-    auto item = registry_.GetItemByURL(url);
-    if (!item || item->kind != ItemKind::Component) {
-      rd_.Fail(n, "unknown component item \"" + srcAttr + "\"");
-      return nullptr;
-    }
-    obj = registry_.CreateObjectFromURL(url);
-    if (!obj) {
-      rd_.Fail(n, "component \"" + srcAttr + "\" failed to build");
-      return nullptr;
-    }
-    if ((tag == "button" && obj->Type() != ObjectType::Button) || (tag == "label" && obj->Type() != ObjectType::Label) ||
-        (tag == "progressbar" && obj->Type() != ObjectType::ProgressBar)) {
-      rd_.Fail(n, "<" + std::string(tag) + "> names \"" + srcAttr + "\", which is a " + TypeName(obj->Type()));
-      return nullptr;
-    }
-    ApplyCommon(*obj, n);
-    if (auto key = rd_.Str(n, "key")) obj->SetTextKey(*key);
-    else if (auto t = rd_.Str(n, "title")) obj->SetText(*t);
-    if (auto i = rd_.Str(n, "icon")) obj->SetIcon(*i);
-    if (auto* b = dynamic_cast<GButton*>(obj.get())) {
-      if (auto s = rd_.Str(n, "sound")) b->SetSound(*s);
-      b->SetSelected(rd_.Bool(n, "selected", false));
-      if (auto ctl = rd_.Str(n, "controller")) {
-        Controller* c = comp.GetController(*ctl);
-        if (!c) {
-          rd_.Fail(n, "unknown controller \"" + *ctl + "\"");
-          return nullptr;
-        }
-        int page = ResolvePage(n, *c, rd_.Str(n, "page").value_or(""));
-        if (page < 0) return nullptr;
-        b->SetRelatedController(c, page);
-      }
-    }
-    if (auto* pb = dynamic_cast<GProgressBar*>(obj.get())) {
-      pb->SetMin(rd_.Float(n, "min", pb->Min()));
-      pb->SetMax(rd_.Float(n, "max", pb->Max()));
-      pb->SetValue(rd_.Float(n, "value", pb->Value()));
-    }
-    return rd_.Ok() ? std::move(obj) : nullptr;
+    return BuildComponentChild(comp, n, tag);
   } else if (tag == "list") {
-    rd_.CheckAttributes(n, With({"layout", "lineGap", "colGap", "lineItemCount", "defaultItem", "virtual", "selectionMode", "clip"}));
-    auto l = std::make_unique<GList>();
-    ApplyCommon(*l, n);
-    l->SetLayout(static_cast<ListLayout>(rd_.Choice(n, "layout", {"column", "row", "flow"}, 0)));
-    l->SetLineGap(rd_.Float(n, "lineGap", 0));
-    l->SetColumnGap(rd_.Float(n, "colGap", 0));
-    l->SetLineItemCount(rd_.Int(n, "lineItemCount", 0));
-    l->SetSelectionMode(static_cast<SelectionMode>(rd_.Choice(n, "selectionMode", {"none", "single", "multiple"}, 1)));
-    l->SetClipChildren(rd_.Bool(n, "clip", true));
-    if (auto d = rd_.Str(n, "defaultItem")) {
-      std::string url = ResolveURL(*d);
-      auto item = registry_.GetItemByURL(url);
-      if (!item || item->kind != ItemKind::Component) {
-        rd_.Fail(n, "unknown list item \"" + *d + "\"");
-        return nullptr;
-      }
-      l->SetDefaultItem(url);
-    }
-    if (rd_.Bool(n, "virtual", false)) {
-      if (l->DefaultItem().empty()) {
-        rd_.Fail(n, "a virtual list needs defaultItem");
-        return nullptr;
-      }
-      l->SetVirtual();
-    }
-    for (pugi::xml_node it : n.children()) {
-      if (it.type() != pugi::node_element) continue;
-      if (std::string_view(it.name()) != "item") {
-        if (std::string_view(it.name()).rfind("gear", 0) == 0) continue;
-        rd_.Fail(it, "unknown element <" + std::string(it.name()) + "> in list");
-        return nullptr;
-      }
-      rd_.CheckAttributes(it, {"url", "name", "title", "icon"});
-      if (l->IsVirtual()) {
-        rd_.Fail(it, "a virtual list takes no authored items");
-        return nullptr;
-      }
-      std::string url = it.attribute("url") ? ResolveURL(rd_.Str(it, "url").value_or("")) : l->DefaultItem();
-      auto item = registry_.GetItemByURL(url);
-      if (!item || item->kind != ItemKind::Component) {
-        rd_.Fail(it, "unknown list item \"" + url + "\"");
-        return nullptr;
-      }
-      GObject* o = l->AddItemFromPool(url);
-      if (!o) {
-        rd_.Fail(it, "list item \"" + url + "\" failed to build");
-        return nullptr;
-      }
-      if (auto nm = rd_.Str(it, "name")) o->SetName(*nm);
-      if (auto t = rd_.Str(it, "title")) o->SetText(*t);
-      if (auto i = rd_.Str(it, "icon")) o->SetIcon(*i);
-    }
-    return rd_.Ok() ? std::move(l) : nullptr;
+    return BuildList(n);
   } else if (tag == "group") {
     rd_.CheckAttributes(n, kCommon);
     obj = std::make_unique<GGroup>();
   } else {
     rd_.Fail(n, "unknown element <" + std::string(tag) + "> in display list");
+  }
+  if (!obj) return nullptr;
+  ApplyCommon(*obj, n);
+  return rd_.Ok() ? std::move(obj) : nullptr;
+}
+
+std::unique_ptr<GObject> ComponentBuilder::BuildImage(const pugi::xml_node& n) {
+  rd_.CheckAttributes(n, With({"src", "color"}));
+  const std::string url = ResolveItem(n, rd_.Str(n, "src").value_or(""), ItemKind::Image, "image item");
+  if (url.empty()) return nullptr;
+  auto item = registry_.GetItemByURL(url);
+  auto img = std::make_unique<GImage>();
+  img->SetItem(item);
+  img->SetSize(item->width, item->height);
+  img->SetColor(rd_.ColorAttr(n, "color", Color{}));
+  return img;
+}
+
+std::unique_ptr<GObject> ComponentBuilder::BuildGraph(const pugi::xml_node& n) {
+  rd_.CheckAttributes(n, With({"type", "fillColor", "fillColor2", "corner", "lineSize", "lineColor"}));
+  auto g = std::make_unique<GGraph>();
+  g->SetShape(static_cast<ShapeType>(rd_.Choice(n, "type", {"empty", "rect", "roundRect", "ellipse"}, 1)));
+  Color fill = rd_.ColorAttr(n, "fillColor", Color{});
+  g->SetGradient(fill, rd_.ColorAttr(n, "fillColor2", fill));
+  g->SetCornerRadius(rd_.Float(n, "corner", 0));
+  g->SetLine(rd_.Float(n, "lineSize", 0), rd_.ColorAttr(n, "lineColor", Color{0, 0, 0, 1}));
+  return g;
+}
+
+std::unique_ptr<GObject> ComponentBuilder::BuildText(const pugi::xml_node& n, bool rich) {
+  rd_.CheckAttributes(n, With({"text", "key", "fontSize", "color", "align", "vAlign", "autoSize", "singleLine", "bold",
+                               "outlineColor", "outlineSize", "font", "ubb"}));
+  auto t = std::make_unique<GTextField>(rich ? ObjectType::RichText : ObjectType::Text);
+  ApplyCommon(*t, n);  // the size first: wrapping and alignment depend on it
+  t->SetAutoSize(static_cast<AutoSize>(rd_.Choice(n, "autoSize", {"none", "both", "height", "shrink"}, n.attribute("size") ? 0 : 1)));
+  if (rd_.Bool(n, "ubb", false)) t->SetRich(true);
+  t->SetFontSize(rd_.Float(n, "fontSize", 24));
+  t->SetColor(rd_.ColorAttr(n, "color", Color{0, 0, 0, 1}));
+  t->SetAlign(static_cast<engine::TextAlign>(rd_.Choice(n, "align", kAligns, 0)));
+  t->SetVAlign(static_cast<engine::VAlign>(rd_.Choice(n, "vAlign", kVAligns, 0)));
+  t->SetSingleLine(rd_.Bool(n, "singleLine", false));
+  t->SetBold(rd_.Bool(n, "bold", false));
+  t->SetOutline(rd_.ColorAttr(n, "outlineColor", Color{0, 0, 0, 1}), rd_.Float(n, "outlineSize", 0));
+  if (auto f = rd_.Str(n, "font")) t->SetFont(*f);
+  if (auto key = rd_.Str(n, "key")) t->SetTextKey(*key);
+  else t->SetText(rd_.Str(n, "text").value_or(""));
+  return rd_.Ok() ? std::move(t) : nullptr;
+}
+
+std::unique_ptr<GObject> ComponentBuilder::BuildLoader(const pugi::xml_node& n) {
+  rd_.CheckAttributes(n, With({"url", "fill", "align", "vAlign", "color"}));
+  auto l = std::make_unique<GLoader>();
+  ApplyCommon(*l, n);
+  l->SetFill(static_cast<FillType>(rd_.Choice(
+      n, "fill", {"none", "scale", "scaleMatchHeight", "scaleMatchWidth", "scaleFree", "scaleNoBorder"}, 0)));
+  l->SetAlign(static_cast<engine::TextAlign>(rd_.Choice(n, "align", kAligns, 0)));
+  l->SetVAlign(static_cast<engine::VAlign>(rd_.Choice(n, "vAlign", kVAligns, 0)));
+  l->SetColor(rd_.ColorAttr(n, "color", Color{}));
+  if (auto url = rd_.Str(n, "url"); url && !url->empty()) {
+    bool known = url->rfind("ui://", 0) == 0 ? registry_.GetItemByURL(*url) != nullptr : registry_.ReadFile(*url).has_value();
+    if (!known) {
+      rd_.Fail(n, "unknown item \"" + *url + "\"");
+      return nullptr;
+    }
+    l->SetURL(*url);
+  }
+  return rd_.Ok() ? std::move(l) : nullptr;
+}
+
+std::unique_ptr<GObject> ComponentBuilder::BuildComponentChild(GComponent& comp, const pugi::xml_node& n,
+                                                               std::string_view tag) {
+  rd_.CheckAttributes(n, With({"src", "title", "key", "icon", "selected", "controller", "page", "value", "min", "max", "sound"}));
+  const std::string srcAttr = rd_.Str(n, "src").value_or("");
+  const std::string url = ResolveItem(n, srcAttr, ItemKind::Component, "component item");
+  if (url.empty()) return nullptr;
+  std::unique_ptr<GObject> obj = registry_.CreateObjectFromURL(url);
+  if (!obj) {
+    rd_.Fail(n, "component \"" + srcAttr + "\" failed to build");
+    return nullptr;
+  }
+  if ((tag == "button" && obj->Type() != ObjectType::Button) || (tag == "label" && obj->Type() != ObjectType::Label) ||
+      (tag == "progressbar" && obj->Type() != ObjectType::ProgressBar)) {
+    rd_.Fail(n, "<" + std::string(tag) + "> names \"" + srcAttr + "\", which is a " + TypeName(obj->Type()));
     return nullptr;
   }
   ApplyCommon(*obj, n);
+  if (auto key = rd_.Str(n, "key")) obj->SetTextKey(*key);
+  else if (auto t = rd_.Str(n, "title")) obj->SetText(*t);
+  if (auto i = rd_.Str(n, "icon")) obj->SetIcon(*i);
+  if (auto* b = dynamic_cast<GButton*>(obj.get())) {
+    if (auto s = rd_.Str(n, "sound")) b->SetSound(*s);
+    b->SetSelected(rd_.Bool(n, "selected", false));
+    if (auto ctl = rd_.Str(n, "controller")) {
+      Controller* c = comp.GetController(*ctl);
+      if (!c) {
+        rd_.Fail(n, "unknown controller \"" + *ctl + "\"");
+        return nullptr;
+      }
+      int page = ResolvePage(n, *c, rd_.Str(n, "page").value_or(""));
+      if (page < 0) return nullptr;
+      b->SetRelatedController(c, page);
+    }
+  }
+  if (auto* pb = dynamic_cast<GProgressBar*>(obj.get())) {
+    pb->SetMin(rd_.Float(n, "min", pb->Min()));
+    pb->SetMax(rd_.Float(n, "max", pb->Max()));
+    pb->SetValue(rd_.Float(n, "value", pb->Value()));
+  }
   return rd_.Ok() ? std::move(obj) : nullptr;
+}
+
+std::unique_ptr<GObject> ComponentBuilder::BuildList(const pugi::xml_node& n) {
+  rd_.CheckAttributes(n, With({"layout", "lineGap", "colGap", "lineItemCount", "defaultItem", "virtual", "selectionMode", "clip"}));
+  auto l = std::make_unique<GList>();
+  ApplyCommon(*l, n);
+  l->SetLayout(static_cast<ListLayout>(rd_.Choice(n, "layout", {"column", "row", "flow"}, 0)));
+  l->SetLineGap(rd_.Float(n, "lineGap", 0));
+  l->SetColumnGap(rd_.Float(n, "colGap", 0));
+  l->SetLineItemCount(rd_.Int(n, "lineItemCount", 0));
+  l->SetSelectionMode(static_cast<SelectionMode>(rd_.Choice(n, "selectionMode", {"none", "single", "multiple"}, 1)));
+  l->SetClipChildren(rd_.Bool(n, "clip", true));
+  if (auto d = rd_.Str(n, "defaultItem")) {
+    const std::string url = ResolveItem(n, *d, ItemKind::Component, "list item");
+    if (url.empty()) return nullptr;
+    l->SetDefaultItem(url);
+  }
+  if (rd_.Bool(n, "virtual", false)) {
+    if (l->DefaultItem().empty()) {
+      rd_.Fail(n, "a virtual list needs defaultItem");
+      return nullptr;
+    }
+    l->SetVirtual();
+  }
+  for (pugi::xml_node it : n.children()) {
+    if (it.type() != pugi::node_element) continue;
+    if (std::string_view(it.name()) != "item") {
+      if (std::string_view(it.name()).rfind("gear", 0) == 0) continue;
+      rd_.Fail(it, "unknown element <" + std::string(it.name()) + "> in list");
+      return nullptr;
+    }
+    rd_.CheckAttributes(it, {"url", "name", "title", "icon"});
+    if (l->IsVirtual()) {
+      rd_.Fail(it, "a virtual list takes no authored items");
+      return nullptr;
+    }
+    // An item without its own url is the default item, already resolved.
+    const std::string url = it.attribute("url") ? ResolveItem(it, rd_.Str(it, "url").value_or(""), ItemKind::Component, "list item")
+                                                : l->DefaultItem();
+    if (url.empty()) {
+      if (rd_.Ok()) rd_.Fail(it, "unknown list item \"\"");
+      return nullptr;
+    }
+    GObject* o = l->AddItemFromPool(url);
+    if (!o) {
+      rd_.Fail(it, "list item \"" + url + "\" failed to build");
+      return nullptr;
+    }
+    if (auto nm = rd_.Str(it, "name")) o->SetName(*nm);
+    if (auto t = rd_.Str(it, "title")) o->SetText(*t);
+    if (auto i = rd_.Str(it, "icon")) o->SetIcon(*i);
+  }
+  return rd_.Ok() ? std::move(l) : nullptr;
 }
 
 void ComponentBuilder::BuildGears(GComponent& comp, GObject& obj, const pugi::xml_node& n) {
