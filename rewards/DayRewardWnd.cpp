@@ -10,6 +10,7 @@
 #include "framework/store/PrefKeys.h"
 #include "framework/time/CalendarGuard.h"
 #include "framework/time/DateUtil.h"
+#include "rewards/RewardText.h"
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
 #include "ui/GRoot.h"
@@ -102,7 +103,7 @@ void DayRewardWnd::Pay() {
   std::weak_ptr<int> life = life_;
   RewardFlight::Play(ScreenInfo::CenterPos(), CoinIconPos, CoinIcon(), "", RewardFlight::CoinIcons,
                      [this, life, amount, claims] {
-                       MsgBus::InCome(amount, "每天奖励：" + std::to_string(amount));
+                       MsgBus::InCome(amount, WithNumber("每天奖励：", amount));
                        PlayerPrefsMgr::SetInt(kClaimsKey, claims + 1, true);
                        if (!life.expired() && IsCreated()) Close();
                      });

@@ -7,6 +7,7 @@
 #include "framework/core/ScreenInfo.h"
 #include "framework/effects/BlockEffect.h"
 #include "rewards/OnlineRewardTimer.h"
+#include "rewards/RewardText.h"
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
 
@@ -37,12 +38,12 @@ void OnlineRewardWnd::OnOpen() {
     });
   }
   if (auto* triple = view->GetChildAs<ui::GButton>("_ClaimBtnx2")) {
-    triple->SetTitle("x" + std::to_string(coins_ * Tripled));
+    triple->SetTitle(WithNumber("x", coins_ * Tripled));
     triple->OnClick([this, life](ui::EventContext&) {
       if (!life.expired()) OnClaimTriple();
     });
   }
-  if (ui::GObject* label = view->GetChild("_CoinLabel")) label->SetText("x" + std::to_string(coins_));
+  if (ui::GObject* label = view->GetChild("_CoinLabel")) label->SetText(WithNumber("x", coins_));
   BlockEffect::Attach(view);
   countdown_ = CountdownText();
   ShowCountdown(view, countdown_, OnlineRewardTimer::Remaining());
@@ -79,7 +80,7 @@ void OnlineRewardWnd::Close(std::function<void()> onClosed) {
   std::weak_ptr<int> life = life_;
   RewardFlight::Play(ScreenInfo::CenterPos(), CoinIconPos, CoinIcon(), "", RewardFlight::CoinIcons,
                      [this, life, amount] {
-                       MsgBus::InCome(amount, "在线奖励=>" + std::to_string(amount));
+                       MsgBus::InCome(amount, WithNumber("在线奖励=>", amount));
                        if (!life.expired() && IsCreated()) Close();
                      });
 }

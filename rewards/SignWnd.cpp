@@ -14,6 +14,7 @@
 #include "framework/ui/PopInAnim.h"
 #include "rewards/PropStock.h"
 #include "rewards/RewardPoint.h"
+#include "rewards/RewardText.h"
 #include "ui/Controller.h"
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
@@ -45,8 +46,13 @@ void SignWnd::LoadSignDay() { LastSignDay = PlayerPrefsMgr::GetInt(kSignDayKey, 
 
 int SignWnd::DayIndexFor(int lastSignDay, int storedIndex, int today) {
   if (lastSignDay + 1 != today) return 0;
-  const int next = (storedIndex + 1) % 7;
-  return next < 0 ? 0 : next;  // a stored index out of range starts the week again
+  if (storedIndex < 0 || storedIndex > 6) {
+    std::string text = "_DayIndex 超出范围：";
+    text += std::to_string(storedIndex);
+    engine::Log::Warning(text);
+    return 0;  // the week starts again
+  }
+  return (storedIndex + 1) % 7;
 }
 
 bool SignWnd::IsDue() { return LastSignDay != DateUtil::DayOfYear() && !CalendarGuard::IsClockBehind(); }
@@ -61,7 +67,7 @@ void SignWnd::Open() {
 
 ui::GComponent* SignWnd::Item(int i) const {
   ui::GComponent* view = GetView();
-  return view ? view->GetChildAs<ui::GComponent>("item" + std::to_string(i)) : nullptr;
+  return view ? view->GetChildAs<ui::GComponent>(WithNumber("item", i)) : nullptr;
 }
 
 void SignWnd::OnOpen() {
@@ -95,12 +101,12 @@ void SignWnd::OnOpen() {
   for (int i = 0; i < 7; ++i) {
     ui::GComponent* item = Item(i);
     if (!item) {
-      engine::Log::Error("SignWnd 缺少子对象：item" + std::to_string(i));
+      engine::Log::Error(WithNumber("SignWnd 缺少子对象：item", i));
       continue;
     }
     if (ui::GObject* day = item->GetChild("_DayLabel")) day->SetTextKeyFormat("第{0}天", {std::to_string(i + 1)});
     if (ui::GObject* num = item->GetChild("_NumLab"))
-      num->SetText(i == 6 ? "+1" : "+" + std::to_string(Amounts[static_cast<std::size_t>(i)]));
+      num->SetText(i == 6 ? "+1" : WithNumber("+", Amounts[static_cast<std::size_t>(i)]));
     SetController(item, "_SelectItem", i < dayIndex_ ? 1 : 0);
     SetController(item, "_ToDayModel", i == dayIndex_ ? 1 : 0);
     if (i == dayIndex_)
@@ -148,7 +154,7 @@ void SignWnd::Claim() {
   switch (Kinds[day]) {
     case Coins:
       RewardFlight::Play(start, CoinIconPos, CoinIcon(), "", RewardFlight::CoinIcons, [num, close] {
-        MsgBus::InCome(num, "签到:" + std::to_string(num));
+        MsgBus::InCome(num, WithNumber("签到:", num));
         close();
       });
       break;
@@ -166,7 +172,7 @@ void SignWnd::Claim() {
       break;
     default: {
       RewardFlight::Play(ScreenInfo::CenterPos(), CoinIconPos, CoinIcon(), "", RewardFlight::CoinIcons,
-                         [] { MsgBus::InCome(WeekCoins, "签到:" + std::to_string(WeekCoins)); });
+                         [] { MsgBus::InCome(WeekCoins, WithNumber("签到:", WeekCoins)); });
       RewardFlight::Play(start, CoinIconPos, CoinIcon(), kWeekBombIcon, m - 1, [close] {
         PropStock::AddHints(1);
         close();

@@ -10,6 +10,7 @@
 #include "framework/store/PrefKeys.h"
 #include "framework/time/DateUtil.h"
 #include "rewards/RewardPoint.h"
+#include "rewards/RewardText.h"
 #include "ui/Controller.h"
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
@@ -96,7 +97,7 @@ void SpinWnd::OnOpen() {
   for (std::size_t i = 0; i < Values.size(); ++i) {
     ui::GObject* segment = wheel_ ? wheel_->GetChild(std::to_string(i)) : nullptr;
     if (!segment) {
-      engine::Log::Error("SpinWnd 缺少子对象：itemPanel/" + std::to_string(i));
+      engine::Log::Error(WithNumber("SpinWnd 缺少子对象：itemPanel/", static_cast<int>(i)));
       continue;
     }
     segment->SetText(std::to_string(Values[i]));
@@ -121,7 +122,7 @@ void SpinWnd::OnOpen() {
   }
   claimItem_ = root->GetChildAs<ui::GComponent>("_ClaimItem");
   for (std::size_t i = 0; i < lights_.size(); ++i) {
-    auto* light = wheel_ ? wheel_->GetChildAs<ui::GComponent>("l" + std::to_string(i)) : nullptr;
+    auto* light = wheel_ ? wheel_->GetChildAs<ui::GComponent>(WithNumber("l", static_cast<int>(i))) : nullptr;
     lights_[i] = light ? light->GetController("show") : nullptr;
   }
   StartSpin();
@@ -198,7 +199,7 @@ void SpinWnd::ShowResult() {
     claimItem_->SetText("");
   }
   if (ui::GComponent* root = Root())
-    if (ui::GObject* title = root->GetChild("_RewardTitle")) title->SetText("+" + std::to_string(Values[r]));
+    if (ui::GObject* title = root->GetChild("_RewardTitle")) title->SetText(WithNumber("+", Values[r]));
   MsgBus::PlayClipSound(kPrizeSound, 1);
 }
 

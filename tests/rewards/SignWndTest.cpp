@@ -18,7 +18,7 @@ TEST(SignWndRule, DayIndexFollowsTheStoredDay) {
     int last, stored, today, expected;
   };
   for (const Case c : {Case{100, 3, 101, 4}, Case{100, 3, 102, 0}, Case{100, 6, 101, 0}, Case{100, 2, 100, 0},
-                       Case{365, 2, 1, 0}, Case{0, 0, 1, 1}, Case{100, 9, 101, 3}})
+                       Case{365, 2, 1, 0}, Case{0, 0, 1, 1}, Case{100, 9, 101, 0}, Case{100, -2, 101, 0}})
     EXPECT_EQ(SignWnd::DayIndexFor(c.last, c.stored, c.today), c.expected)
         << c.last << " " << c.stored << " " << c.today;
 }
