@@ -43,8 +43,13 @@ std::string Join(const std::vector<std::string>& w, std::size_t from) {
 
 ui::GRoot* Root() { return UiStage::Current() ? &UiStage::Current()->Root() : ui::GRoot::Current(); }
 
-std::string PrefValue(const std::string& key) {
-  std::string text = PlayerPrefsMgr::GetString(key);
+// Strings some owners keep in the engine's store directly (the daily challenge) are read there
+// after a flush: the cache of PlayerPrefsMgr would show a stale copy. Everything else as the game
+// reads it, defaults included.
+std::string PrefValue(engine::App& app, const std::string& key) {
+  PlayerPrefsMgr::FlushNow();
+  std::string text = app.prefs().GetString(key);
+  if (text.empty()) text = PlayerPrefsMgr::GetString(key);
   if (!text.empty()) return text;
   return std::to_string(PlayerPrefsMgr::GetInt(key, 0));
 }
@@ -349,7 +354,7 @@ void ScriptRunner::CmdPost(const std::vector<std::string>& w) {
 
 void ScriptRunner::CmdPref(const std::vector<std::string>& w) {
   if (w.size() != 2) return Error("pref needs a key");
-  Print("pref: " + w[1] + " = " + PrefValue(w[1]));
+  Print("pref: " + w[1] + " = " + PrefValue(app_, w[1]));
 }
 
 std::string ScriptRunner::WindowList() const {
@@ -392,7 +397,7 @@ void ScriptRunner::CmdExpect(const std::vector<std::string>& w) {
     return Error("expect windows: got \"" + bare(got) + "\", wanted \"" + bare(wanted) + "\"");
   }
   if (w.size() >= 3 && w[1] == "pref") {
-    const std::string got = PrefValue(w[2]);
+    const std::string got = PrefValue(app_, w[2]);
     const std::string wanted = Join(w, 3);
     if (got == wanted) return Print("expect: ok");
     return Error("expect pref " + w[2] + ": got \"" + got + "\", wanted \"" + wanted + "\"");

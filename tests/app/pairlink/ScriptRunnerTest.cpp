@@ -42,6 +42,18 @@ struct RunnerWorld {
   int moves = 0;
 };
 
+// A value kept in the engine's store directly shows as it is now, also after a read through the
+// cache of PlayerPrefsMgr; a value still pending in that cache shows too.
+TEST(ScriptRunner, PrefShowsValuesKeptInTheEngineStoreAsTheyAreNow) {
+  RunnerWorld r;
+  r.w.t.app->prefs().SetString("Direct", "[1,0]");
+  ASSERT_EQ(PlayerPrefsMgr::GetString("Direct"), "[1,0]");
+  r.w.t.app->prefs().SetString("Direct", "[1,1]");
+  PlayerPrefsMgr::SetInt("Cached", 5);
+  EXPECT_EQ(r.Run({"pref Direct", "expect pref Direct [1,1]", "pref Cached"}),
+            (std::vector<std::string>{"pref: Direct = [1,1]", "expect: ok", "pref: Cached = 5"}));
+}
+
 TEST(ScriptRunner, TapsGoThroughTheInputPath) {
   RunnerWorld r;
   const ui::Vec2 c = r.wnd.CoinButton()->LocalToRoot({60, 30});
