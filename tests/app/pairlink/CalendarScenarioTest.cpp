@@ -101,6 +101,18 @@ TEST_F(CalendarScenario, SevenDaysInARowThenASkippedDayAndTheWindowsThatOpenByTh
       bot->Run("post OpenMain");
       bot->Frames(60);
       EXPECT_FALSE(Has(Windows(*bot), "DayRewardWnd"));
+      // The date set two days back: neither gift is offered again, nothing stored moves.
+      const int before = bot->Coins();
+      bot->Run("clock -172800");
+      bot->Run("post OpenSignWnd");
+      bot->Run("post OpenDayRewardWnd");
+      bot->Frames(60);
+      const std::string back = Windows(*bot);
+      EXPECT_FALSE(Has(back, "SignWnd")) << back;
+      EXPECT_FALSE(Has(back, "DayRewardWnd")) << back;
+      EXPECT_EQ(bot->Coins(), before);
+      EXPECT_EQ(Pref(*bot, "_DayIndex"), 0);
+      bot->Run("clock +172800");
     }
     ASSERT_NO_FATAL_FAILURE(MoveOn(*bot, 86400));
   }
