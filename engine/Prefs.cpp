@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <system_error>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -23,7 +25,26 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 enum : int { kInt = 0, kFloat = 1, kString = 2 };
 
-enum class OpenResult { Ok, Damaged, Failed };
+enum class OpenResult { Ok, Damaged, NotAStore, Failed };
+enum class Mode { ReadWrite, ReadOnly };
+
+using Cache = std::unordered_map<std::string, Value>;
+
+// A read-only URI of `path`: the characters a URI gives meaning to are escaped.
+std::string ReadOnlyUri(const std::string& path, const char* query) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static const char* hex = "0123456789ABCDEF";
+      uri += '%';
+      uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+      uri += hex[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + query;
+}
 
 bool IsDamageCode(int rc) {
   const int primary = rc & 0xff;
@@ -46,8 +67,11 @@ struct Prefs::Impl {
   sqlite3* db = nullptr;
   // The store could not be opened on disk: values live in memory and Save reports failure.
   bool diskLost = false;
-  bool diskLostLogged = false;
-  std::unordered_map<std::string, Value> cache;
+  // Opened for reading only (a read-only folder or medium): the values are there, writes wait.
+  bool readOnly = false;
+  // The last save did not reach the disk; logged once when it starts and once when it ends.
+  bool failing = false;
+  Cache cache;
   // Changed keys since the last Save; nullopt = deleted.
   std::unordered_map<std::string, std::optional<Value>> pending;
 
@@ -58,10 +82,11 @@ struct Prefs::Impl {
     db = nullptr;
   }
 
-  OpenResult TryOpen(const std::string& file, std::string& error) {
+  // Opens `file` and reads every value; the cache is replaced only when all of it succeeded.
+  OpenResult TryOpen(const std::string& file, std::string& error, Mode mode = Mode::ReadWrite) {
     Close();
-    cache.clear();
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int flags = mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX
+                                              : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
       error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -96,22 +121,68 @@ struct Prefs::Impl {
     }
     sqlite3_finalize(check);
 
-    rc = Exec(db, "PRAGMA journal_mode=WAL", error);
-    if (rc == SQLITE_OK) rc = Exec(db, "PRAGMA synchronous=FULL", error);
-    if (rc == SQLITE_OK)
-      rc = Exec(db,
-                "CREATE TABLE IF NOT EXISTS prefs ("
-                "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
-                error);
-    if (rc == SQLITE_OK) rc = Load(error);
+    bool hasTable = false;
+    const OpenResult schema = CheckSchema(error, hasTable);
+    if (schema != OpenResult::Ok) {
+      Close();
+      return schema;
+    }
+    if (mode == Mode::ReadWrite) {
+      rc = Exec(db, "PRAGMA journal_mode=WAL", error);
+      if (rc == SQLITE_OK) rc = Exec(db, "PRAGMA synchronous=FULL", error);
+      if (rc == SQLITE_OK)
+        rc = Exec(db,
+                  "CREATE TABLE IF NOT EXISTS prefs ("
+                  "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+                  error);
+      hasTable = true;
+    }
+    Cache loaded;
+    if (rc == SQLITE_OK && hasTable) rc = Load(error, loaded);
     if (rc != SQLITE_OK) {
       Close();
       return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed;
     }
+    cache = std::move(loaded);
     return OpenResult::Ok;
   }
 
-  int Load(std::string& error) {
+  // A file of ours holds no table or our "prefs" table with its three columns; anything else
+  // belongs to someone else and is never written to.
+  OpenResult CheckSchema(std::string& error, bool& hasTable) {
+    std::vector<std::string> tables;
+    std::vector<std::string> columns;
+    const auto names = [&](const char* sql, int column, std::vector<std::string>& into) {
+      sqlite3_stmt* st = nullptr;
+      int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+      while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+        into.emplace_back(t ? t : "");
+        rc = SQLITE_OK;
+      }
+      if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
+      sqlite3_finalize(st);
+      return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    };
+    int rc = names("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", 0, tables);
+    if (rc == SQLITE_OK && std::find(tables.begin(), tables.end(), "prefs") != tables.end())
+      rc = names("PRAGMA table_info(prefs)", 1, columns);
+    if (rc != SQLITE_OK) return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed;
+    hasTable = !columns.empty();
+    if (tables.empty()) return OpenResult::Ok;
+    if (!hasTable) {
+      error = "other tables and no prefs table";
+      return OpenResult::NotAStore;
+    }
+    std::sort(columns.begin(), columns.end());
+    if (columns != std::vector<std::string>{"key", "type", "value"}) {
+      error = "a prefs table with other columns";
+      return OpenResult::NotAStore;
+    }
+    return OpenResult::Ok;
+  }
+
+  int Load(std::string& error, Cache& into) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &st, nullptr);
     if (rc != SQLITE_OK) {
@@ -126,15 +197,15 @@ struct Prefs::Impl {
       if (type == kInt && sqlite3_column_type(st, 2) == SQLITE_INTEGER) {
         const sqlite3_int64 v = sqlite3_column_int64(st, 2);
         if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-          cache[key] = static_cast<int>(v);
+          into[key] = static_cast<int>(v);
           continue;
         }
       } else if (type == kFloat && sqlite3_column_type(st, 2) == SQLITE_FLOAT) {
-        cache[key] = static_cast<float>(sqlite3_column_double(st, 2));
+        into[key] = static_cast<float>(sqlite3_column_double(st, 2));
         continue;
       } else if (type == kString && sqlite3_column_type(st, 2) == SQLITE_TEXT) {
         const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-        cache[key] = std::string(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 2)));
+        into[key] = std::string(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 2)));
         continue;
       }
       Log::Warning("prefs: stored value of \"" + key + "\" has an unexpected type; ignored");
@@ -149,7 +220,7 @@ struct Prefs::Impl {
   }
 
   // Renames the file and its WAL companions out of the way, keeping them for inspection.
-  void MoveAside() {
+  void MoveAside(const std::string& what) {
     const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
@@ -165,13 +236,42 @@ struct Prefs::Impl {
         std::filesystem::remove(from, ec);
       }
     }
-    Log::Error("prefs: store " + path + " was damaged; moved aside to " + target +
-               "; starting with a fresh store");
+    Log::Error("prefs: store " + path + " " + what + "; moved aside to " + target + "; starting with a fresh store");
+  }
+
+  // Reads what a folder that cannot be written holds: read-only, then (without a shared-memory
+  // file beside it) as an unchanging file.
+  bool OpenReadOnly(std::string& error) {
+    if (TryOpen(ReadOnlyUri(path, "?mode=ro"), error, Mode::ReadOnly) == OpenResult::Ok) return true;
+    return TryOpen(ReadOnlyUri(path, "?immutable=1"), error, Mode::ReadOnly) == OpenResult::Ok;
+  }
+
+  // A store that could not be written is opened again for writing; the values read from disk
+  // then take the pending changes on top.
+  bool Reopen(std::string& error) {
+    Cache kept = cache;
+    if (TryOpen(path, error) != OpenResult::Ok) {
+      cache = std::move(kept);
+      return false;
+    }
+    for (const auto& [key, value] : pending) {
+      if (value) cache[key] = *value;
+      else cache.erase(key);
+    }
+    readOnly = false;
+    diskLost = false;
+    return true;
+  }
+
+  void Fail(const std::string& why) {
+    if (!failing) Log::Error("prefs: cannot save to " + path + " (" + why + "); changes are kept and saving is retried");
+    failing = true;
   }
 
   void OpenMemoryFallback() {
     std::string error;
     diskLost = true;
+    failing = true;
     if (TryOpen(":memory:", error) != OpenResult::Ok)
       Log::Error("prefs: in-memory store failed: " + error);
   }
@@ -221,12 +321,30 @@ std::unique_ptr<Prefs> Prefs::Open(const std::string& path) {
   auto impl = std::make_unique<Impl>();
   impl->path = path;
   std::string error;
-  OpenResult result = impl->TryOpen(path, error);
-  if (result == OpenResult::Damaged && path != ":memory:") {
+  const bool onDisk = path != ":memory:";
+  std::error_code ec;
+  OpenResult result = OpenResult::Failed;
+  if (onDisk && std::filesystem::is_directory(path, ec)) {
+    result = OpenResult::NotAStore;
+    error = "a folder";
+  } else {
+    result = impl->TryOpen(path, error);
+  }
+  if ((result == OpenResult::Damaged || result == OpenResult::NotAStore) && onDisk) {
     Log::Error("prefs: " + path + " failed to open: " + error);
-    impl->MoveAside();
+    impl->MoveAside(result == OpenResult::Damaged ? "was damaged" : "is not a preferences store (" + error + ")");
     error.clear();
     result = impl->TryOpen(path, error);
+  }
+  if (result == OpenResult::Failed && onDisk && std::filesystem::is_regular_file(path, ec)) {
+    std::string readError;
+    if (impl->OpenReadOnly(readError)) {
+      Log::Error("prefs: " + path + " can be read but not written (" + error +
+                 "); changes are kept and saving is retried");
+      impl->readOnly = true;
+      impl->failing = true;
+      result = OpenResult::Ok;
+    }
   }
   if (result != OpenResult::Ok) {
     Log::Error("prefs: cannot open " + path + " (" + error + "); values will not be kept");
@@ -271,21 +389,23 @@ void Prefs::DeleteKey(const std::string& key) {
 bool Prefs::HasKey(const std::string& key) const { return impl_->cache.count(key) != 0; }
 bool Prefs::HasPending() const { return !impl_->pending.empty(); }
 
+bool Prefs::IsSaving() const { return !impl_->failing; }
+
 bool Prefs::Save() {
   Impl& s = *impl_;
   if (s.pending.empty()) return true;
-  if (s.diskLost) {
-    if (!s.diskLostLogged) Log::Error("prefs: not saved: the store on disk could not be opened");
-    s.diskLostLogged = true;
+  std::string error;
+  if ((s.readOnly || s.diskLost || !s.db) && (s.path == ":memory:" || !s.Reopen(error))) {
+    s.Fail(error.empty() ? "the store is not open" : error);
     return false;
   }
-  if (!s.db) return false;
-  std::string error;
   if (!s.Write(error)) {
-    Log::Error("prefs: save failed: " + error);
+    s.Fail("save failed: " + error);
     return false;
   }
   s.pending.clear();
+  if (s.failing) Log::Info("prefs: saving to " + s.path + " again; nothing was lost");
+  s.failing = false;
   return true;
 }
 

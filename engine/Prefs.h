@@ -10,8 +10,9 @@ namespace engine {
 class Prefs {
 public:
   // Opens (creating) the store at `path`; ":memory:" gives a throw-away store.
-  // A file that fails its integrity check is moved aside as path + ".corrupt-<time>", logged,
-  // and a fresh store is started.
+  // A file that fails its integrity check, or is not a store (a folder, another schema), is
+  // moved aside as path + ".corrupt-<time>", logged, and a fresh store is started. A store that
+  // can be read but not written (a read-only folder) is read; saves then wait until it can.
   static std::unique_ptr<Prefs> Open(const std::string& path);
   ~Prefs();
   Prefs(const Prefs&) = delete;
@@ -26,10 +27,13 @@ public:
   void DeleteKey(const std::string& key);
   bool HasKey(const std::string& key) const;
 
-  // Commits pending writes in one BEGIN IMMEDIATE ... COMMIT. False (and logged) on I/O error;
-  // the pending writes are kept for the next try.
+  // Commits pending writes in one BEGIN IMMEDIATE ... COMMIT. False on I/O error (a full disk,
+  // a store that cannot be written, which is then opened again for writing); the pending writes
+  // are kept for the next try. The log says it once when saving stops and once when it resumes.
   bool Save();
   bool HasPending() const;
+  // False from a failed save (or a store opened without writing) until a save succeeds.
+  bool IsSaving() const;
 
   struct Impl;
 

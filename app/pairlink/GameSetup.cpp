@@ -20,6 +20,7 @@
 #include "framework/tables/TableCaches.h"
 #include "framework/ui/ButtonFlashModule.h"
 #include "framework/ui/PackageModule.h"
+#include "framework/ui/SaveNotice.h"
 #include "framework/ui/SplashModule.h"
 #include "framework/ui/UiStage.h"
 #include "framework/ui/WndMgr.h"
@@ -142,6 +143,8 @@ MainScript& StartGame(engine::App& app) {
   boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<LogCollect>(); });
   // The window side of the services: ad overlay, banner slots, leaderboard screens.
   boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<ServicesUi>(); });
+  // Tells the player once when progress cannot be saved.
+  boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<SaveNotice>(); });
   // Dims the screen and opens the stop window after a long spell without a touch.
   boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<AutoBrightness>(); });
 

@@ -32,6 +32,8 @@ struct State {
   std::vector<IntEntry*> pendingInts;
   std::vector<StringEntry*> pendingStrings;
   float countdown = 1.0f;
+  // Seconds to the next try while the store cannot save; doubles up to MaxRetryWait.
+  float retryWait = 0.0f;
   engine::Prefs* prefs = nullptr;  // set while a started component lives
   const PlayerPrefsMgr* owner = nullptr;
 };
@@ -48,9 +50,13 @@ void ClearState() {
   s.ints.clear();
   s.strings.clear();
   s.countdown = 1.0f;
+  s.retryWait = 0.0f;
   s.prefs = nullptr;
   s.owner = nullptr;
 }
+
+constexpr float FlushWait = 1.0f;
+constexpr float MaxRetryWait = 60.0f;
 
 // Without a started component values go straight to the engine store (nothing would flush them).
 engine::Prefs* DirectStore() {
@@ -59,8 +65,10 @@ engine::Prefs* DirectStore() {
   return nullptr;
 }
 
+// The engine store logs when saving stops and resumes; a failed save is retried later, with
+// the pending values kept there.
 void SaveStore(engine::Prefs& prefs) {
-  if (prefs.HasPending() && !prefs.Save()) engine::Log::Error("PlayerPrefsMgr：保存失败，下次重试");
+  if (prefs.HasPending()) prefs.Save();
 }
 
 void WritePending() {
@@ -77,6 +85,13 @@ void WritePending() {
   s.pendingInts.clear();
   s.pendingStrings.clear();
   SaveStore(*s.prefs);
+  // A store that cannot save (full disk, read-only folder) is tried less and less often.
+  if (s.prefs->IsSaving()) {
+    s.retryWait = 0.0f;
+  } else {
+    s.retryWait = s.retryWait <= 0.0f ? FlushWait : std::min(s.retryWait * 2.0f, MaxRetryWait);
+    s.countdown = s.retryWait;
+  }
 }
 
 void WakeForFlush() {
@@ -131,7 +146,7 @@ void PlayerPrefsMgr::SetInt(const std::string& key, int value, bool now) {
     }
     return;
   }
-  if (now) s.countdown = 0.0f;
+  if (now && s.retryWait <= 0.0f) s.countdown = 0.0f;
   auto it = s.ints.find(key);
   IntEntry* entry = nullptr;
   if (it != s.ints.end()) {
@@ -175,7 +190,7 @@ void PlayerPrefsMgr::SetString(const std::string& key, const std::string& value,
     }
     return;
   }
-  if (now) s.countdown = 0.0f;
+  if (now && s.retryWait <= 0.0f) s.countdown = 0.0f;
   auto it = s.strings.find(key);
   StringEntry* entry = nullptr;
   if (it != s.strings.end()) {
@@ -210,6 +225,11 @@ void PlayerPrefsMgr::DeleteKey(const std::string& key) {
 
 void PlayerPrefsMgr::FlushNow() { WritePending(); }
 
+bool PlayerPrefsMgr::IsSaving() {
+  engine::Prefs* store = S().prefs != nullptr ? S().prefs : (engine::App::Exists() ? &engine::App::Current().prefs() : nullptr);
+  return store == nullptr || store->IsSaving();
+}
+
 int PlayerPrefsMgr::PendingCount() {
   return static_cast<int>(S().pendingInts.size() + S().pendingStrings.size());
 }
@@ -222,7 +242,7 @@ void PlayerPrefsMgr::Update() {
   // The scaled frame delta: while the time scale is 0 nothing is flushed.
   s.countdown -= static_cast<float>(engine::App::Current().time().deltaTime());
   if (s.countdown >= 0.0f) return;
-  s.countdown = 1.0f;
+  s.countdown = FlushWait;
   WritePending();
 }
 

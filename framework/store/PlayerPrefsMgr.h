@@ -33,6 +33,8 @@ public:
   // Writes every pending value to the engine store and saves it, whatever the countdown says.
   static void FlushNow();
   static int PendingCount();
+  // False while the engine store cannot save (read-only, full disk); flushes then back off.
+  static bool IsSaving();
   static float Countdown();
 
   void Start() override;

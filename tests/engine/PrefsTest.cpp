@@ -193,17 +193,54 @@ TEST_F(PrefsTest, FailedSaveIsReportedAndKeepsPendingWrites) {
   EXPECT_EQ(Prefs::Open(path)->GetInt("a"), 2);
 }
 
-TEST_F(PrefsTest, UnopenableFileKeepsValuesInMemoryAndSaveReportsFailure) {
-  // A folder where the file should be: nothing to move aside, nothing to save to.
-  std::filesystem::create_directories(path);
+// Something at the store's path that is not a store: a folder, another program's database,
+// a table of our name with other columns. It is moved aside, kept, and a fresh store saves.
+struct Stranger {
+  const char* name;
+  void (*make)(const std::string& path);
+};
+
+void MakeDatabase(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
+const Stranger kStrangers[] = {
+    {"Folder", [](const std::string& p) {
+       std::filesystem::create_directories(p);
+       std::ofstream(p + "/inside.txt") << "kept";
+     }},
+    {"OtherSchema", [](const std::string& p) {
+       MakeDatabase(p, "CREATE TABLE users(name TEXT, mail TEXT); INSERT INTO users VALUES('a', 'b');");
+     }},
+    {"PrefsWithOtherColumns", [](const std::string& p) {
+       MakeDatabase(p, "CREATE TABLE prefs(id INTEGER, blob BLOB); INSERT INTO prefs VALUES(1, x'00');");
+     }},
+};
+
+class PrefsStrangerTest : public PrefsTest, public ::testing::WithParamInterface<Stranger> {};
+
+TEST_P(PrefsStrangerTest, NotAStoreIsMovedAsideAndAFreshStoreSaves) {
+  GetParam().make(path);
   test::LogCapture log;
   auto p = Prefs::Open(path);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot open"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "moved aside"));
+  EXPECT_FALSE(log.Contains(LogLevel::Error, "cannot open"));
+  int movedAside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    if (entry.path().filename().string().rfind("prefs.sqlite.corrupt-", 0) == 0) ++movedAside;
+  EXPECT_EQ(movedAside, 1);
   p->SetInt("a", 3);
-  EXPECT_EQ(p->GetInt("a"), 3);
-  EXPECT_FALSE(p->Save());
-  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_TRUE(p->Save());
+  EXPECT_TRUE(p->IsSaving());
+  p.reset();
+  EXPECT_EQ(Prefs::Open(path)->GetInt("a"), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PrefsStrangerTest, ::testing::ValuesIn(kStrangers),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace engine

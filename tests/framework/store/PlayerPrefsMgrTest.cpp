@@ -5,6 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "framework/store/PrefKeys.h"
+#include "tests/engine/FullDisk.h"
+#include "tests/engine/TestSupport.h"
 #include "tests/framework/core/FrameworkTestSupport.h"
 
 namespace pl {
@@ -111,6 +113,47 @@ TEST_F(PlayerPrefsMgrFileTest, LeavingTheForegroundWritesAndSavesAtOnceWhateverT
     app.app->time().setTimeScale(1.0f);
     app.Frames(1);
   }
+}
+
+// On a full disk the flush backs off (1, 2, 4 ... s, at most a minute) instead of trying every
+// second, "now" writes do not cut the wait short, and the first flush after space returns
+// writes every value changed meanwhile.
+TEST(PlayerPrefsMgrFullDiskTest, FlushesBackOffWhileTheDiskIsFullAndCatchUpWhenSpaceReturns) {
+  engine::test::FullDisk disk;
+  test::TestApp app(1.0 / 60.0, "prefs.sqlite");
+  app.app->CreateObject("main").AddComponent<PlayerPrefsMgr>();
+  const auto onDisk = [&](const std::string& key) {
+    return engine::Prefs::Open(app.dir.File("prefs.sqlite"))->GetInt(key, -1);
+  };
+  PlayerPrefsMgr::SetInt("KUVMaxNum", 3);
+  app.Frames(62);
+  ASSERT_EQ(onDisk("KUVMaxNum"), 3);
+  EXPECT_TRUE(PlayerPrefsMgr::IsSaving());
+
+  disk.SetFull(true);
+  engine::test::LogCapture log;
+  for (int second = 0; second < 120; ++second) {
+    PlayerPrefsMgr::SetInt("StarNum", second, true);
+    app.Frames(60);
+  }
+  PlayerPrefsMgr::SetInt("KUVMaxNum", 4);
+  EXPECT_FALSE(PlayerPrefsMgr::IsSaving());
+  // 1 + 2 + 4 + 8 + 16 + 32 + 60 s: seven tries in two minutes, not 120.
+  EXPECT_GE(disk.RefusedWrites(), 5);
+  EXPECT_LE(disk.RefusedWrites(), 8);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+  EXPECT_EQ(onDisk("KUVMaxNum"), 3);
+
+  disk.SetFull(false);
+  app.Frames(60 * 61);
+  EXPECT_TRUE(PlayerPrefsMgr::IsSaving());
+  EXPECT_EQ(onDisk("KUVMaxNum"), 4);
+  EXPECT_EQ(onDisk("StarNum"), 119);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+  // Saving again: back to one flush a second.
+  PlayerPrefsMgr::SetInt("KUVMaxNum", 5);
+  app.Frames(62);
+  EXPECT_EQ(onDisk("KUVMaxNum"), 5);
 }
 
 TEST_F(PlayerPrefsMgrFileTest, QuitWritesPendingValuesAndANormalFlushReachesTheDisk) {
