@@ -44,7 +44,7 @@ void KuvData::Init() {
 
 int KuvData::Stock(PropKind kind) {
   const StockKey k = KeyOf(kind);
-  return PlayerPrefsMgr::GetInt(std::string(k.key), k.defaultValue);
+  return PlayerPrefsMgr::GetIntInRange(std::string(k.key), k.defaultValue, 0, MaxStock);
 }
 
 void KuvData::StoreStocks(int pass, int refash, int bom, int tip) {
@@ -90,11 +90,14 @@ bool KuvData::Pay(int n) {
   return true;
 }
 
-int KuvData::LightMode() { return PlayerPrefsMgr::GetInt(std::string(PrefKeys::LightKey), 0); }
+// A page of the board window's "_Light" controller.
+int KuvData::LightMode() { return PlayerPrefsMgr::GetIntInRange(std::string(PrefKeys::LightKey), 0, 0, 1); }
 
 void KuvData::SetLightMode(int mode) { PlayerPrefsMgr::SetInt(std::string(PrefKeys::LightKey), mode); }
 
-int KuvData::PigCoins() { return PlayerPrefsMgr::GetInt(std::string(PrefKeys::MokaiPigParams), 0); }
+int KuvData::PigCoins() {
+  return PlayerPrefsMgr::GetIntInRange(std::string(PrefKeys::MokaiPigParams), 0, 0, PigCapacity);
+}
 
 void KuvData::AddPig(int amount) {
   const int current = PigCoins();

@@ -29,6 +29,8 @@ public:
   static constexpr int ContinuePrice = 120;
   static constexpr int NoBarBonusBelowLevel = 11;
   static constexpr int PigCapacity = 2000;
+  // A stored prop stock outside 0 .. MaxStock reads as the default stock.
+  static constexpr int MaxStock = 99999;
   static constexpr int PigBreakThreshold = 2000;
 
   // Loads everything stored (stocks, picture-set lists); run once when the module starts.

@@ -33,7 +33,9 @@ std::string WriteList(const std::array<int, KuvLevelData::SetSlots>& list) {
 
 }  // namespace
 
-int KuvLevelData::CurrentLevel() { return PlayerPrefsMgr::GetInt(std::string(PrefKeys::KUVMaxNum), 1); }
+int KuvLevelData::CurrentLevel() {
+  return PlayerPrefsMgr::GetIntInRange(std::string(PrefKeys::KUVMaxNum), 1, 1, MaxLevel);
+}
 
 void KuvLevelData::RaiseLevel() {
   const int level = CurrentLevel();
@@ -41,7 +43,9 @@ void KuvLevelData::RaiseLevel() {
   PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxNum), level + 1);
 }
 
-int KuvLevelData::TotalStars() { return PlayerPrefsMgr::GetInt(std::string(PrefKeys::KUVMaxStar), 0); }
+int KuvLevelData::TotalStars() {
+  return PlayerPrefsMgr::GetIntInRange(std::string(PrefKeys::KUVMaxStar), 0, 0, MaxStars);
+}
 
 void KuvLevelData::AddStars(int n) { PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxStar), TotalStars() + n); }
 

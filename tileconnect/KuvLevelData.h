@@ -17,6 +17,10 @@ public:
                                                              50,  75,  100, 150, 200, 250, 325, 400,
                                                              500, 600, 750, 900, 1100, 1300, 1500};
 
+  // Stored progress outside these reads as the default (a damaged or edited save).
+  static constexpr int MaxLevel = 100000;
+  static constexpr int MaxStars = 3 * MaxLevel;
+
   static int CurrentLevel();
   // Posts UmengLvSuccess with the current level, then stores level + 1.
   static void RaiseLevel();

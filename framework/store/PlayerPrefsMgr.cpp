@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -135,6 +136,18 @@ int PlayerPrefsMgr::GetInt(const std::string& key, int defaultValue) {
   const int value = entry->value;
   s.ints.emplace(key, std::move(entry));
   return value;
+}
+
+int PlayerPrefsMgr::GetIntInRange(const std::string& key, int defaultValue, int min, int max) {
+  const int value = GetInt(key, defaultValue);
+  if (value >= min && value <= max) return value;
+  engine::Log::Warning("PlayerPrefsMgr：" + key + " = " + std::to_string(value) + " 超出范围 [" + std::to_string(min) +
+                       ", " + std::to_string(max) + "]，按默认值 " + std::to_string(defaultValue) + " 读取");
+  // Cached as the default: later reads agree and log nothing; the store keeps its value until
+  // the key is written.
+  State& s = S();
+  if (auto it = s.ints.find(key); it != s.ints.end()) it->second->value = defaultValue;
+  return defaultValue;
 }
 
 void PlayerPrefsMgr::SetInt(const std::string& key, int value, bool now) {

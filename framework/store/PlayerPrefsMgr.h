@@ -23,6 +23,9 @@ public:
 
   // A cached key answers its cached value; `defaultValue` only matters on the first read.
   static int GetInt(const std::string& key, int defaultValue);
+  // GetInt for a value with a range (a level, a stock, an index): a stored value outside
+  // [min, max] reads (and stays cached) as `defaultValue`, with one log line naming the key.
+  static int GetIntInRange(const std::string& key, int defaultValue, int min, int max);
   // `now` cuts the current wait short: the next frame (with time running) flushes.
   static void SetInt(const std::string& key, int value, bool now = false);
   static std::string GetString(const std::string& key);

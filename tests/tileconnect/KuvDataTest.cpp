@@ -144,6 +144,47 @@ TEST_F(KuvDataTest, ProgressRaisesTheLevelAndAddsStars) {
   EXPECT_EQ(KuvLevelData::TotalStars(), 7);
 }
 
+// Saved values outside their range (a damaged or edited save) read as the default, with one
+// log line naming the key however often they are read; values in range read as stored.
+TEST(KuvSavedRangesTest, OutOfRangeValuesReadAsTheDefaultWithOneLogLine) {
+  struct Case {
+    std::string_view key;
+    int stored;
+    int (*read)();
+    int expected;
+  };
+  const auto level = [] { return KuvLevelData::CurrentLevel(); };
+  const auto stars = [] { return KuvLevelData::TotalStars(); };
+  const auto tips = [] { return KuvData::Stock(PropKind::Tip); };
+  const auto bombs = [] { return KuvData::Stock(PropKind::Bom); };
+  const auto passes = [] { return KuvData::Stock(PropKind::Pass); };
+  const auto shuffles = [] { return KuvData::Stock(PropKind::Refash); };
+  const auto light = [] { return KuvData::LightMode(); };
+  const auto pig = [] { return KuvData::PigCoins(); };
+  const Case cases[] = {
+      {PrefKeys::KUVMaxNum, -5, level, 1},          {PrefKeys::KUVMaxNum, 2147483647, level, 1},
+      {PrefKeys::KUVMaxNum, 0, level, 1},           {PrefKeys::KUVMaxNum, 412, level, 412},
+      {PrefKeys::KUVMaxStar, -3, stars, 0},         {PrefKeys::KUVMaxStar, 2147483647, stars, 0},
+      {PrefKeys::KUVMaxStar, 950, stars, 950},      {PrefKeys::Tip_Num, -1, tips, 3},
+      {PrefKeys::Bom_Num, 2147483647, bombs, 3},    {PrefKeys::Pass_Num, -2, passes, 1},
+      {PrefKeys::Refash_Num, 8, shuffles, 8},       {PrefKeys::LightKey, 7, light, 0},
+      {PrefKeys::LightKey, 1, light, 1},            {PrefKeys::MokaiPigParams, -10, pig, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+    test::KuvWorld world;
+    world.app.app->prefs().SetInt(std::string(c.key), c.stored);
+    std::vector<std::string> errors;
+    const int sub = engine::Log::Subscribe([&](engine::LogLevel level, std::string_view text) {
+      if (level >= engine::LogLevel::Warning && text.find(c.key) != std::string_view::npos) errors.emplace_back(text);
+    });
+    EXPECT_EQ(c.read(), c.expected);
+    EXPECT_EQ(c.read(), c.expected);
+    engine::Log::Unsubscribe(sub);
+    EXPECT_EQ(errors.size(), c.expected == c.stored ? 0u : 1u);
+  }
+}
+
 TEST_F(KuvDataTest, PictureSetNamesComeFromTheImagesTableInSortOrder) {
   KuvLevelData::Load();
   ASSERT_GE(KuvLevelData::SetCount(), 4);
