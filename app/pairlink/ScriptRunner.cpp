@@ -1,6 +1,7 @@
 #include "app/pairlink/ScriptRunner.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -68,7 +69,9 @@ void ScriptRunner::SetFeed(std::unique_ptr<LineFeed> feed, bool wait) {
 
 std::optional<std::vector<std::string>> ScriptRunner::ReadScript(const std::string& path, std::string& error) {
   std::ifstream in(path);
-  if (!in) {
+  // A folder opens as a stream that reads nothing.
+  std::error_code ec;
+  if (!in || std::filesystem::is_directory(path, ec)) {
     error = "cannot read script file " + path;
     return std::nullopt;
   }

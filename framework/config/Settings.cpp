@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -18,7 +19,9 @@ void Settings::Reset() { values_.clear(); }
 
 bool Settings::LoadFile(const std::string& path, std::string& error) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // A folder opens as a stream that reads nothing.
+  std::error_code ec;
+  if (!in || std::filesystem::is_directory(path, ec)) {
     error = "cannot read settings file " + path;
     return false;
   }
