@@ -2,11 +2,15 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
 
 namespace pl {
 
@@ -55,6 +59,7 @@ bool Settings::LoadText(const std::string& text, std::string& error) {
     }
   }
   values_ = std::move(parsed);
+  reported_.clear();
   return true;
 }
 
@@ -69,7 +74,16 @@ int Settings::GetInt(const std::string& name, int fallback) const {
   int value = 0;
   const auto& s = it->second;
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  return (ec == std::errc() && ptr == s.data() + s.size()) ? value : fallback;
+  if (ec == std::errc() && ptr == s.data() + s.size()) return value;
+  WrongType(name, "a whole number", std::to_string(fallback));
+  return fallback;
+}
+
+void Settings::WrongType(const std::string& name, const char* wanted, const std::string& fallback) const {
+  auto it = values_.find(name);
+  // null reads as "": no value given, nothing to report.
+  if (it == values_.end() || it->second.empty() || !reported_.insert(name).second) return;
+  engine::Log::Warning("settings: \"" + name + "\" is not " + wanted + " (\"" + it->second + "\"); using " + fallback);
 }
 
 namespace {
@@ -84,7 +98,15 @@ double GetDoubleFrom(const std::string& s, double fallback) {
 
 double Settings::GetDouble(const std::string& name, double fallback) const {
   auto it = values_.find(name);
-  return it == values_.end() ? fallback : GetDoubleFrom(it->second, fallback);
+  if (it == values_.end()) return fallback;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double value = GetDoubleFrom(it->second, nan);
+  if (!std::isnan(value)) return value;
+  std::ostringstream shown;
+  shown.imbue(std::locale::classic());
+  shown << fallback;
+  WrongType(name, "a number", shown.str());
+  return fallback;
 }
 
 bool Settings::GetBool(const std::string& name, bool fallback) const {
@@ -92,6 +114,7 @@ bool Settings::GetBool(const std::string& name, bool fallback) const {
   if (it == values_.end()) return fallback;
   if (it->second == "true" || it->second == "1") return true;
   if (it->second == "false" || it->second == "0") return false;
+  WrongType(name, "true or false", fallback ? "true" : "false");
   return fallback;
 }
 

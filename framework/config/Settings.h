@@ -5,6 +5,7 @@
 #pragma once
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace pl {
@@ -30,7 +31,11 @@ public:
   std::string Describe() const;
 
 private:
+  // One log line per key whose value is not of the type asked for.
+  void WrongType(const std::string& name, const char* wanted, const std::string& fallback) const;
+
   std::map<std::string, std::string> values_;
+  mutable std::set<std::string> reported_;
 };
 
 }  // namespace pl

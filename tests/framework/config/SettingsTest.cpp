@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/TestSupport.h"
+
 namespace pl {
 namespace {
 
@@ -17,6 +19,26 @@ TEST(Settings, TypedReadsWithFallbacks) {
   EXPECT_EQ(s.GetString("empty", "x"), "");
   EXPECT_EQ(s.GetInt("host", 7), 7);  // not a number
   EXPECT_EQ(s.GetString("missing", "fb"), "fb");
+}
+
+// A value of the wrong type keeps the reader's default and names its key once in the log.
+TEST(Settings, WrongValueTypesKeepTheDefaultAndAreLoggedOnce) {
+  Settings s;
+  std::string error;
+  ASSERT_TRUE(s.LoadText(R"({"adsFillRate":"lots","adsDelayMs":"soon","offline":"maybe","rate":0.5,"none":null})",
+                         error));
+  engine::test::LogCapture log;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_DOUBLE_EQ(s.GetDouble("adsFillRate", 1.0), 1.0);
+    EXPECT_EQ(s.GetInt("adsDelayMs", 15000), 15000);
+    EXPECT_TRUE(s.GetBool("offline", true));
+    EXPECT_DOUBLE_EQ(s.GetDouble("rate", 1.0), 0.5);
+    EXPECT_EQ(s.GetInt("none", 4), 4);
+  }
+  const auto lines = log.Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  for (const char* key : {"\"adsFillRate\"", "\"adsDelayMs\"", "\"offline\""})
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, key)) << key;
 }
 
 TEST(Settings, BadTextKeepsPreviousValues) {
