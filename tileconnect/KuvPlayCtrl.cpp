@@ -67,7 +67,8 @@ void KuvPlayCtrl::Init(LevelModel model, IKuvBoardView* wnd, int Lv, bool restar
     wnd_->ShowTitle(challenge_ ? "挑战" : "Lv." + std::to_string(KuvLevelData::CurrentLevel()));
     wnd_->Tick(remaining_);
   }
-  host_.ReportLevelStart(level_);
+  // A normal level's start already went to analytics with UmengLvEnter; a challenge has none.
+  if (challenge_) host_.ReportLevelStart(level_);
 }
 
 void KuvPlayCtrl::Tick(int elapsedMs) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "KuvTestSupport.h"
 #include "framework/store/PrefKeys.h"
 #include "tileconnect/KuvData.h"
@@ -69,7 +71,8 @@ TEST_F(KuvPlayCtrlTest, InitBuildsTheLevelAndShowsIt) {
   EXPECT_EQ(view.title, "Lv.1");
   EXPECT_EQ(view.calls.front(), "rebuild 10");
   EXPECT_EQ(view.ticks, (std::vector<int>{150000}));
-  EXPECT_EQ(host.calls.back(), "start 1");
+  // A normal level's start goes to analytics with UmengLvEnter, not a second time from here.
+  EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "start 1"), 0);
   CellPath path;
   EXPECT_TRUE(ctrl.AnyMove(path));  // the deal leaves a move
   EXPECT_EQ(world.observer.Named("PlayClipSound"), (std::vector<std::string>{"PlayClipSound KUV_复活"}));
@@ -197,6 +200,7 @@ TEST_F(KuvPlayCtrlTest, ChallengeWinGoesToTheChallengeWindowAndAGiveUpOpensNothi
   KuvData::SetChallenge(true, 102);
   ctrl.Init(ChallengeModel(102), &view, 150, false, true);
   EXPECT_EQ(view.title, "挑战");
+  EXPECT_EQ(host.calls.back(), "start 150");
   EXPECT_EQ(ctrl.LiveCount(), 60);
   ClearBoard();
   ctrl.Tick(16);

@@ -94,7 +94,8 @@ void KuvGameWnd::ShowHint(bool fromProp, bool free) {
     }
     MsgBus::PlayClipSound("KUV_提示", 1);
     hintShown_ = true;
-    MsgBus::UmengLog("USE", "提示道具");
+    // The free hint after an idle spell is no use of the prop.
+    if (fromProp) MsgBus::UmengLog("USE", "提示道具");
     return;
   }
   if (fromProp) MsgBus::PostInt(MsgId::OpenBuyToolsWnd, 3);

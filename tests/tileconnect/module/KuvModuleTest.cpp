@@ -146,7 +146,8 @@ TEST(KuvModule, OpenStartsTheLevelTheChallengeOrTheRestart) {
   EXPECT_FALSE(KuvData::IsChallenge());
   ASSERT_EQ(w.probe->Count(MsgId::UmengLvEnter), 1u);
   EXPECT_EQ(w.probe->Of(MsgId::UmengLvEnter)[0].ints, std::vector<int>{7});
-  EXPECT_EQ(w.levelStarts, std::vector<int>{7});
+  // Reported once, by UmengLvEnter; the direct report is the challenges' (they post none).
+  EXPECT_TRUE(w.levelStarts.empty());
   EXPECT_EQ(w.module->Status(), GameCoreStatus::PLAYER);
   EXPECT_TRUE(GameCore::IsPlaying);
   EXPECT_EQ(w.probe->Count(MsgId::BeginRealTimePhb), 1u);
