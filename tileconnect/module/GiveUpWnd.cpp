@@ -3,6 +3,7 @@
 #include "framework/bus/MsgBus.h"
 #include "framework/tables/PtUnit.h"
 #include "framework/ui/MText.h"
+#include "tileconnect/KuvData.h"
 #include "tileconnect/KuvJigsawData.h"
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
@@ -25,7 +26,8 @@ void GiveUpWnd::OnOpen() {
   gaveUp_ = false;
   ui::GComponent* view = GetView();
   SetTitle("放弃!");
-  if (ui::GObject* desc = view->GetChild("_DescLab")) _MText(*desc, "放弃挑战?");
+  // The challenge's question; an ordinary level asks about the level.
+  if (ui::GObject* desc = view->GetChild("_DescLab")) _MText(*desc, KuvData::IsChallenge() ? "放弃挑战?" : "放弃本关?");
   if (auto* ok = view->GetChildAs<ui::GButton>("OKBtn")) {
     _MText(*ok, "是的");
     ok->OnClick([this](ui::EventContext&) {

@@ -57,6 +57,8 @@ TEST_F(KuvPauseTest, HomeAsksFirstThenGivesUpOrPlaysOn) {
   ASSERT_NE(giveUp, nullptr);
   ASSERT_TRUE(giveUp->IsShowing());
   EXPECT_EQ(giveUp->TitleField()->Text(), LocaleText::Get("放弃!").value_or("?"));
+  // An ordinary level is not a challenge: the question says which it is.
+  EXPECT_EQ(giveUp->GetView()->GetChild("_DescLab")->Text(), LocaleText::Get("放弃本关?").value_or("?"));
   // The bar fills to the current picture's pieces.
   w.Seconds(1);
   auto* bar = giveUp->GetView()->GetChildAs<ui::GProgressBar>("_Bar");
