@@ -68,6 +68,7 @@ TEST_F(PromoBotScenario, TheMainWindowLeadsToTheOtherAppsAnInstallCountsAndTheCo
   EXPECT_EQ(bot->Run("screenshot " + std::string(PAIRLINK_BIN_DIR) + "/promo_main_more.png").rfind("screenshot:", 0), 0u);
   ASSERT_TRUE(TapUntil(*bot, "MainWnd/_MoreGameBtn", [&] { return bot->TopWindow() == "MoreGameWnd2"; }));
   bot->Frames(20);
+  EXPECT_EQ(bot->Run("screenshot " + std::string(PAIRLINK_BIN_DIR) + "/promo_moregame_game.png").rfind("screenshot:", 0), 0u);
   ASSERT_TRUE(TapUntil(*bot, "MoreGameWnd2/_List2/0", [&] { return Bridge().LastCall("JumpAppStoreURL") != nullptr; }));
   const NativeCall* jump = Bridge().LastCall("JumpAppStoreURL");
   ASSERT_NE(jump, nullptr);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "framework/core/GameCore.h"
 #include "framework/net/JsonUtil.h"
@@ -32,10 +33,11 @@ std::vector<MoreGame> StoredGames(PromoWorld& w) {
   return list ? list->ToList() : std::vector<MoreGame>{};
 }
 
-const MoreGame* Find(const std::vector<MoreGame>& games, int id) {
+// A copy: the list it comes from is often a temporary.
+std::optional<MoreGame> Find(const std::vector<MoreGame>& games, int id) {
   for (const auto& g : games)
-    if (g.id == id) return &g;
-  return nullptr;
+    if (g.id == id) return g;
+  return std::nullopt;
 }
 
 std::string Bytes(const std::string& path) {
@@ -79,9 +81,9 @@ TEST_F(CrossPromoTest, AGoodListSavesTheIconsAndListsOneAppPerGroupButNeverThisA
   EXPECT_TRUE(CrossPromoModule::CanOpen);
   const auto stored = StoredGames(*w);
   ASSERT_EQ(stored.size(), 4u);
-  EXPECT_EQ(Find(stored, 4), nullptr);
+  EXPECT_FALSE(Find(stored, 4));
   for (int id : {1, 2, 3, 5}) {
-    ASSERT_NE(Find(stored, id), nullptr) << id;
+    ASSERT_TRUE(Find(stored, id)) << id;
     EXPECT_EQ(Find(stored, id)->img, 1) << id;
     EXPECT_EQ(Bytes(data.File(std::to_string(id) + "_s.png")).substr(1, 3), "PNG") << id;
   }
@@ -200,10 +202,14 @@ TEST_F(CrossPromoTest, ARecordWhoseVersionChangedIsDownloadedAgain) {
     server.SetIcon("icon_ms/1_s.png", "UI/Game/themes/zt_home.png");
     const int earlier = server.CountRequests("icon_ms/1_s.png");
     PromoWorld again(data.path(), &server);
-    ASSERT_TRUE(again.RunUntil([&] { return Find(StoredGames(again), 1)->name == "Alpha 2" && again.promo->Started(); }));
+    ASSERT_TRUE(again.RunUntil([&] {
+      const auto alpha = Find(StoredGames(again), 1);
+      return alpha && alpha->name == "Alpha 2" && again.promo->Started();
+    }));
     again.RunFor(0.5);
     EXPECT_EQ(server.CountRequests("icon_ms/1_s.png") - earlier, c.downloads);
-    const MoreGame* alpha = Find(StoredGames(again), 1);
+    const std::optional<MoreGame> alpha = Find(StoredGames(again), 1);
+    ASSERT_TRUE(alpha);
     EXPECT_EQ(alpha->version, c.version);
     EXPECT_EQ(alpha->img, 1);
     EXPECT_EQ(Bytes(data.File("1_s.png")) != before, c.downloads == 1);
