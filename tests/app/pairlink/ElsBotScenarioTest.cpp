@@ -45,6 +45,15 @@ TEST(ElsBotScenario, GuideTwoGameOversContinueAndRestart) {
   EXPECT_EQ(v->FilledCells(), 0) << "the guide ends on an empty board";
   EXPECT_EQ(v->best, 318);
 
+  // The pause button opens the block game's pause window; Continue returns to the same game.
+  bot.Run("tap 1010AddOneWnd/_PauseBtn");
+  ASSERT_TRUE(bot.WaitForTop("ElsPauseWnd", 3000));
+  bot.Wait(500);
+  bot.Run("tap ElsPauseWnd/_ContinueBtn");
+  ASSERT_TRUE(bot.WaitForTop("1010AddOneWnd", 3000));
+  bot.Wait(300);
+  EXPECT_EQ(bot.Els()->rows, v->rows);
+
   // Play until nothing fits: the board grays and the continue offer comes, free the first time.
   const int first = bot.PlayUntilStuck();
   EXPECT_GT(first, 3);
