@@ -17,6 +17,8 @@ public:
   virtual void OpenLevelWin(int level, int meterCount, int stars, int sizeMode, bool bonus) = 0;
   virtual void OpenChallengeWin(int stage) = 0;
   virtual void OpenLevelFail() = 0;
+  // A challenge given up: the board is left for the daily challenge.
+  virtual void LeaveChallenge() = 0;
   // Runs `fn` once after `seconds` of game time.
   virtual void After(float seconds, std::function<void()> fn) = 0;
   // Game clock in ms (reseeds the deal).

@@ -218,6 +218,7 @@ void KuvPlayCtrl::GiveUp() {
   tiles_.clear();
   live_.Invalidate();
   Save();
+  if (challenge_) host_.LeaveChallenge();
 }
 
 void KuvPlayCtrl::OnTimeContinue(bool gaveUp) {

@@ -45,6 +45,7 @@ public:
   void OpenLevelWin(int, int, int, int, bool) override {}
   void OpenChallengeWin(int) override {}
   void OpenLevelFail() override {}
+  void LeaveChallenge() override {}
   void After(float, std::function<void()>) override {}
   std::uint32_t ClockMs() const override { return 1234; }
   void ReportLevelStart(int) override {}

@@ -214,7 +214,8 @@ TEST_F(KuvPlayCtrlTest, ChallengeWinGoesToTheChallengeWindowAndAGiveUpOpensNothi
   ctrl.SetState(PlayState::Start);
   ctrl.Tick(ctrl.RemainingTime());
   host.continueCb(true);
-  EXPECT_NE(host.calls.back(), "fail");
+  EXPECT_EQ(host.calls.back(), "leavechallenge");
+  EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "fail"), 0);
   EXPECT_EQ(ctrl.LiveCount(), 0);
 }
 

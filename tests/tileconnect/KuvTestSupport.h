@@ -73,6 +73,7 @@ public:
   }
   void OpenChallengeWin(int stage) override { calls.push_back("challengewin " + std::to_string(stage)); }
   void OpenLevelFail() override { calls.push_back("fail"); }
+  void LeaveChallenge() override { calls.push_back("leavechallenge"); }
   void After(float seconds, std::function<void()> fn) override { delayed.emplace_back(seconds, std::move(fn)); }
   std::uint32_t ClockMs() const override { return clock; }
   void ReportLevelStart(int level) override { calls.push_back("start " + std::to_string(level)); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "framework/bus/MsgBus.h"
 #include "framework/time/TimeMgr.h"
 #include "tileconnect/challenge/ChallengeWinWnd.h"
 #include "tileconnect/results/GameOverFailWnd.h"
@@ -48,6 +49,11 @@ void KuvPlayHost::OpenChallengeWin(int stage) {
 void KuvPlayHost::OpenLevelFail() {
   if (!levelFail_) levelFail_ = std::make_unique<GameOverFailWnd>();
   levelFail_->Open();
+}
+
+void KuvPlayHost::LeaveChallenge() {
+  module_.EndChallengeBoard();
+  MsgBus::PostNil(MsgId::OpenChallengeWnd);
 }
 
 void KuvPlayHost::After(float seconds, std::function<void()> fn) {

@@ -32,6 +32,7 @@ public:
   void OpenLevelWin(int level, int meterCount, int stars, int sizeMode, bool bonus) override;
   void OpenChallengeWin(int stage) override;
   void OpenLevelFail() override;
+  void LeaveChallenge() override;
   void After(float seconds, std::function<void()> fn) override;
   std::uint32_t ClockMs() const override;
   void ReportLevelStart(int level) override;

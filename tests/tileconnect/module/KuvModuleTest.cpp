@@ -411,6 +411,33 @@ TEST(KuvModule, AChallengeShowsItsGoalAndItsWinLeavesTheLevelAlone) {
   EXPECT_EQ(KuvJigsawData::Units().empty() ? 0 : KuvJigsawData::Units()[0]._PtNum, pieces);
 }
 
+// Given up in a challenge: no fail window; the board goes and the daily challenge comes back.
+TEST(KuvModule, AChallengeGivenUpLeavesTheBoardForTheDailyChallenge) {
+  ModuleWorld w;
+  PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxNum), 7);
+  w.OpenGame(101);
+  if (BaseWnd* goal = w.module->ChallengeTarget()) goal->Close();
+  w.Seconds(0.5);
+  KuvPlayCtrl& ctrl = *w.module->PlayCtrl();
+  ctrl.SetState(PlayState::Start);
+  ctrl.SetRemainingTime(50);
+  w.Frames(3);
+  ContinueWnd* offer = w.module->TimeContinue();
+  ASSERT_NE(offer, nullptr);
+  w.Seconds(0.5);
+  ASSERT_TRUE(offer->IsShowing());
+  ASSERT_NE(offer->CloseButton(), nullptr);
+  w.TapCentre(*offer->CloseButton());
+  w.Seconds(1);
+  EXPECT_EQ(w.module->LevelFail(), nullptr);
+  EXPECT_EQ(ctrl.LiveCount(), 0);
+  EXPECT_FALSE(w.module->GameWnd()->IsShowing());
+  EXPECT_EQ(w.module->Status(), GameCoreStatus::OVER);
+  ASSERT_EQ(w.probe->Count(MsgId::OpenChallengeWnd), 1u);
+  EXPECT_TRUE(w.probe->Of(MsgId::OpenChallengeWnd)[0].ints.empty()) << "no stage was won";
+  EXPECT_EQ(KuvLevelData::CurrentLevel(), 7);
+}
+
 TEST(KuvModule, TimeUpAndBombOpenTheirContinueOffersAndAGiveUpFailsTheLevel) {
   {
     SCOPED_TRACE("time up");
