@@ -14,8 +14,9 @@ namespace pl {
 
 class FlyPath {
 public:
-  // A flight that cannot start a segment (no UI root, object gone, index outside the
-  // points) logs an error naming the fault and ends without calling done.
+  // A flight that cannot go on (no UI root, object gone, index outside the points) logs an
+  // error naming the fault and ends with done all the same, so the flying object's taker
+  // always gets it back.
   static void FlySigleCbv(ui::GObject* obj, std::vector<Vec2> points, int index, std::function<void()> done,
                           std::function<void(int)> step, float seconds);
 };

@@ -266,9 +266,31 @@ TEST_F(PooledEffects, FlyPathStepsEverySegmentThenFinishes) {
   FlyPath::FlySigleCbv(obj, {{1, 1}}, 3, [&] { ++done; }, nullptr, 0.1f);
   FlyPath::FlySigleCbv(nullptr, {{1, 1}}, 0, [&] { ++done; }, nullptr, 0.1f);
   Advance(0.3f);
-  EXPECT_EQ(done, 1) << "a flight that cannot start ends without its callback";
+  EXPECT_EQ(done, 3) << "a flight that cannot start still ends with its callback";
   EXPECT_TRUE(log.Contains(LogLevel::Error, "FlyPath: point index out of range"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "FlyPath: the object is gone"));
+}
+
+// A rocket whose flight breaks off (its visual gone mid-air, or its tween killed) still goes
+// back to the pool and calls back, once.
+TEST_F(PooledEffects, RocketWhoseFlightFailsStillReturnsAndCallsBack) {
+  for (bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "tween killed" : "visual disposed");
+    int calls = 0;
+    UIRocket* rocket = UIRocket::Play({100, 1000}, {500, 300}, [&] { ++calls; });
+    const int free = FreeCount<UIRocket>();  // the rocket is out
+    ui::GComponent* box = rocket->Visual();
+    ASSERT_NE(box, nullptr);
+    Advance(0.1f);
+    if (killed)
+      root.Tweens().Kill(box);
+    else
+      box->Dispose();
+    Advance(1.5f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(rocket->_Reseted);
+    EXPECT_EQ(FreeCount<UIRocket>(), free + 1);
+  }
 }
 
 TEST_F(PooledEffects, BlockEffectFillsBothGraphsOnlyWhenTheFirstExists) {
