@@ -44,6 +44,7 @@ ui::GObject* BaseWnd::Occluder() const {
 }
 
 void BaseWnd::Open() {
+  if (hiding_) CancelHide();
   if (!IsCreated()) {
     ForgetView();
     ui::GRoot* root = ui::GRoot::Current();
@@ -188,13 +189,30 @@ void BaseWnd::Close() { Close({}); }
 
 void BaseWnd::Close(std::function<void()> onClosed) {
   if (!IsCreated()) return;
+  if (onClosed) onClosed_.push_back(std::move(onClosed));
+  if (hiding_) return;  // the hide under way ends with every callback
+  hiding_ = true;
   BlockTouch();
   std::weak_ptr<void> alive = Weak(alive_);
-  PlayHideTransition([this, alive, onClosed = std::move(onClosed)] {
-    if (alive.expired()) return;
+  const int seq = ++hideSeq_;
+  PlayHideTransition([this, alive, seq] {
+    if (alive.expired() || seq != hideSeq_ || !hiding_) return;
+    hiding_ = false;
+    std::vector<std::function<void()>> callbacks = std::move(onClosed_);
+    onClosed_.clear();
     OnClose();
-    if (onClosed) onClosed();
+    for (auto& cb : callbacks) cb();
   });
+}
+
+void BaseWnd::CancelHide() {
+  hiding_ = false;
+  ++hideSeq_;
+  onClosed_.clear();
+  if (!IsCreated()) return;
+  ui::Transition* t = transitions_->hide[static_cast<std::size_t>(transitions_->index)];
+  if (t && t->IsPlaying()) t->Stop(false, false);
+  UnblockTouch();
 }
 
 void BaseWnd::OnClose() {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/ITickable.h"
 #include "framework/core/Vec2.h"
@@ -95,6 +96,8 @@ public:
   Vec2 CoinIconPos{};
   int LastCoin() const { return lastCoin_; }
   bool IsClosePending() const { return pendingClose_ != nullptr; }
+  // Between Close and the end of its hide transition.
+  bool IsHiding() const { return hiding_; }
   const WndTransitions& Transitions() const { return *transitions_; }
 
 private:
@@ -103,6 +106,7 @@ private:
   void PlayShowTransition(std::function<void()> done);
   void PlayHideTransition(std::function<void()> done);
   void ForgetView();
+  void CancelHide();
 
   std::unique_ptr<WndTransitions> transitions_ = std::make_unique<WndTransitions>();
   ui::GComponent* view_ = nullptr;
@@ -113,6 +117,10 @@ private:
   ui::GComponent* btmPanel_ = nullptr;
   ui::GObject* title_ = nullptr;
   ui::GTweener* pendingClose_ = nullptr;
+  // A Close under way: every caller's callback runs when it ends; an Open cancels it.
+  bool hiding_ = false;
+  int hideSeq_ = 0;
+  std::vector<std::function<void()>> onClosed_;
   ui::GComponent* occluder_ = nullptr;
   std::weak_ptr<void> occluderLife_;
   ui::GObject* coinIcon_ = nullptr;

@@ -123,6 +123,34 @@ TEST(WndLife, CloseCallbackRunsAfterOnClose) {
   EXPECT_EQ(closesSeen, 1);
 }
 
+// Opened again while it hides, the window stays (the pending hide is cancelled and takes
+// touches again); two closes during one hide both call back once it is gone.
+TEST(WndLife, ReopenDuringTheHideCancelsItAndEveryCloseCallbackRuns) {
+  WndWorld w;
+  TestWnd wnd("PlainWnd");
+  wnd.Open();
+  w.Seconds(0.4);
+  int first = 0;
+  wnd.Close([&] { ++first; });
+  w.Seconds(0.1);
+  wnd.Open();
+  w.Seconds(1);
+  EXPECT_TRUE(wnd.IsShowing());
+  EXPECT_TRUE(wnd.IsCanTouch());
+  EXPECT_EQ(wnd.closes, 0);
+  EXPECT_EQ(first, 0) << "a cancelled close does not report a closing";
+
+  int a = 0, b = 0;
+  wnd.Close([&] { ++a; });
+  w.Seconds(0.1);
+  wnd.Close([&] { ++b; });
+  w.Seconds(1);
+  EXPECT_FALSE(wnd.IsCreated());
+  EXPECT_EQ(wnd.closes, 1);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 1);
+}
+
 TEST(WndLife, CoinPulseOnSmallChangesOnly) {
   struct Case {
     int from, to;
