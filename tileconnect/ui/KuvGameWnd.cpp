@@ -181,8 +181,11 @@ void KuvGameWnd::RebuildBoard(const std::vector<LLLBox*>& tiles, int width, int 
     ui::GButton* b = *it;
     if (LLLBox* t = TileOf(*b); t && !reshuffle && ctrl_) ctrl_->ReleaseTile(t);
     ParkButton(*b);
+    b->SetData(std::any());
+    spare_.push_back(b);
   }
   buttons_.clear();
+  ++board_;
   selected_ = nullptr;
   countdown_.FlyIn(CurrentLevel());
   idleHintTimer_ = IdleHintStart;

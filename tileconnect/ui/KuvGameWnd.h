@@ -186,6 +186,8 @@ private:
   int sizeMode_ = 0;
   int lastShown_ = -1000000;
   int guideStep_ = 0;
+  // Counts board builds: a flight of an earlier board lands without effect.
+  int board_ = 0;
   float frameMs_ = 0;
   float starScale_ = 1;
   ui::GTweener* handStop_ = nullptr;

@@ -221,8 +221,8 @@ void KuvGameWnd::OnUFO(const std::vector<LLLBox*>& tiles) {
       continue;
     }
     tw->Kill(b);
-    tw->Move(*b, target, 1).SetTarget(b).SetLife(b->LifeToken()).OnComplete([this, b, alive](ui::GTweener&) {
-      if (!alive.expired()) Burst(*b);
+    tw->Move(*b, target, 1).SetTarget(b).SetLife(b->LifeToken()).OnComplete([this, b, alive, board = board_](ui::GTweener&) {
+      if (!alive.expired() && board == board_) Burst(*b);
     });
   }
 }
@@ -237,8 +237,8 @@ void KuvGameWnd::Boms(const std::vector<LLLBox*>& tiles) {
     if (!b) continue;
     const ui::Vec2 centre = TileCentreRoot(*b);
     std::weak_ptr<void> tile = b->LifeToken();
-    fx_.PlayRocket(Vec2{from.x, from.y}, Vec2{centre.x, centre.y}, [this, b, alive, tile] {
-      if (!alive.expired() && !tile.expired()) Burst(*b);
+    fx_.PlayRocket(Vec2{from.x, from.y}, Vec2{centre.x, centre.y}, [this, b, alive, tile, board = board_] {
+      if (!alive.expired() && !tile.expired() && board == board_) Burst(*b);
     });
   }
 }
@@ -250,8 +250,8 @@ void KuvGameWnd::OnCuizi(const std::vector<LLLBox*>& tiles, Vec2 hammerPosition)
     if (!b) continue;
     const ui::Vec2 centre = TileCentreRoot(*b);
     std::weak_ptr<void> tile = b->LifeToken();
-    fx_.PlayHammer(hammerPosition, Vec2{centre.x, centre.y}, [this, b, alive, tile] {
-      if (alive.expired() || tile.expired()) return;
+    fx_.PlayHammer(hammerPosition, Vec2{centre.x, centre.y}, [this, b, alive, tile, board = board_] {
+      if (alive.expired() || tile.expired() || board != board_) return;
       MsgBus::PlayClipSound("KUV_锤子", 1);
       Burst(*b);
     });

@@ -251,6 +251,42 @@ TEST(KuvGameWndTest, PictureRemovalsBurstTheirTiles) {
   }
 }
 
+// Restarts and reshuffles rebuild the board from the same buttons: the objects under "boxs"
+// stay at one board's worth however often it is rebuilt.
+TEST(KuvGameWndTest, RebuildsReuseTheTileButtons) {
+  BoardWorld w;
+  w.Start(7);
+  ui::GComponent* boxs = dynamic_cast<ui::GComponent*>(ui::FindByPath(ui::GRoot::Instance(), "GameWnd/root/boxs"));
+  ASSERT_NE(boxs, nullptr);
+  const int first = boxs->NumChildren();
+  for (int i = 0; i < 6; ++i) {
+    w.Start(7);
+    w.ctrl.RandomPos(false, true);
+    w.Seconds(1);
+  }
+  EXPECT_EQ(static_cast<int>(w.wnd.TileButtons().size()), w.ctrl.LiveCount());
+  EXPECT_EQ(boxs->NumChildren(), first);
+}
+
+// Rockets and hammers still in the air when a new board is dealt land without effect: no
+// tile of the new board bursts and no star is added to it.
+TEST(KuvGameWndTest, FlightsOfABoardThatIsGoneEndWithoutEffect) {
+  for (bool byHammer : {false, true}) {
+    SCOPED_TRACE(byHammer ? "hammer" : "bomb prop");
+    BoardWorld w;
+    w.Start(7);
+    w.ctrl.RemovePicture(byHammer, Vec2{360, 640});
+    w.Frames(2);
+    w.ctrl.Init(NormalModel(7), &w.wnd, 7, false, false);
+    const int live = w.ctrl.LiveCount();
+    const int meter = w.ctrl.MeterCount();
+    w.Seconds(2.5);
+    EXPECT_EQ(w.ctrl.LiveCount(), live);
+    EXPECT_EQ(static_cast<int>(w.wnd.TileButtons().size()), live);
+    EXPECT_EQ(w.ctrl.MeterCount(), meter);
+  }
+}
+
 TEST(KuvGameWndTest, RemovedUfoTileLaunchesASaucer) {
   BoardWorld w;
   w.Start(7);
