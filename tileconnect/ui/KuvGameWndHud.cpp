@@ -202,11 +202,21 @@ void KuvGameWnd::TimeBonus(int remainingMs, int bonusStars) {
   const int n = std::min(bonusStars, 8);
   const ui::Vec2 from = countdown_.IconRootPos();
   const ui::Vec2 to = TargetStarRoot();
-  MsgBus::PlayLoopBeizer(Vec2{from.x, from.y}, Vec2{to.x, to.y}, nullptr, nullptr, static_cast<float>(n),
-                         "ui://Game/xian_dian1", 8, -150);
+  std::weak_ptr<void> alive = life_;
+  // The bonus is already on the meter; the bar shows it when its stars arrive.
+  auto arrived = [this, alive] {
+    if (alive.expired()) return;
+    BumpTargetStar();
+    if (ctrl_) {
+      ctrl_->Meter().MarkDirty();
+      ctrl_->Meter().Refresh(this);
+    }
+  };
+  if (!MsgBus::PostCbVec2Img(MsgId::PlayLoopBeizer, Vec2{from.x, from.y}, Vec2{to.x, to.y}, arrived, nullptr,
+                             static_cast<float>(n), "ui://Game/xian_dian1", 8, -150))
+    arrived();  // nothing flies: the bar shows it at once
   ui::TweenManager* tw = UIUtil::Tweens();
   if (!tw) return;
-  std::weak_ptr<void> alive = life_;
   const int drop = remainingMs / n;
   countdown_.Show(std::max(0, remainingMs - drop));
   for (int i = 1; i < n; ++i) {

@@ -432,6 +432,19 @@ TEST(KuvGameWndTest, TimeBonusCountsTheClockDown) {
   EXPECT_EQ(view->GetChild("djsBar")->Text(), "00:00");
 }
 
+// The time bonus of a win reaches the star bar: once its stars have flown the bar shows the
+// meter with the bonus, and the target star is bumped.
+TEST(KuvGameWndTest, TimeBonusStarsShowOnTheStarBar) {
+  BoardWorld w(true);
+  w.Start(7);
+  auto* bar = dynamic_cast<ui::GProgressBar*>(ui::FindByPath(ui::GRoot::Instance(), "GameWnd/_LvBox/bar"));
+  ASSERT_NE(bar, nullptr);
+  w.ctrl.Meter().Add(12);
+  w.wnd.TimeBonus(7000, 3);
+  w.Seconds(6);
+  EXPECT_FLOAT_EQ(bar->Value(), static_cast<float>(w.ctrl.MeterCount()));
+}
+
 TEST(KuvGameWndTest, CountdownBarHiddenOnTheFirstTwoLevels) {
   for (int level : {1, 2}) {
     BoardWorld w;
