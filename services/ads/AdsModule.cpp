@@ -79,8 +79,9 @@ IMsgResult* AdsModule::OnAdsPos(IMsg* msg) {
 }
 
 void AdsModule::ExtraOpenAd() {
-  const float nowMs = AdTime::RealSeconds() * 1000.0f;
-  if (nowMs > static_cast<float>(ExtraOpenAdAfter - 10 * launchCount_()) && OpenAdAvailable()) {
+  // Seconds, like InterInterval and the real time it is compared with.
+  const float now = AdTime::RealSeconds();
+  if (now > static_cast<float>(ExtraOpenAdAfter - 10 * launchCount_()) && OpenAdAvailable()) {
     SDKUtils::_inst->ShowOpenAd();
     ++ExtraOpenAdNum;
     MsgBus::UmengLog("AddOpenAd", std::to_string(ExtraOpenAdNum));

@@ -36,7 +36,7 @@ public:
   int LastAdsPos = 0;
   float LastInterTime = 0.0f;
   int InterInterval = 30;
-  int ExtraOpenAdAfter = 15000;
+  int ExtraOpenAdAfter = 15000;  // seconds of real time since start-up
   float OpenAdReloadTimer = 0.0f;
   int ExtraOpenAdNum = 0;
 

@@ -239,6 +239,31 @@ TEST_F(AdsModuleTest, ComingBackFromTheBackground) {
   h.Frames(2);
 }
 
+// The extra app-open ad before a video waits for ExtraOpenAdAfter seconds of real time since
+// start-up (minus 10 s per earlier launch), not milliseconds.
+TEST_F(AdsModuleTest, TheExtraAppOpenAdBeforeAVideoWaitsForItsSeconds) {
+  Start();
+  PlayerPrefsMgr::SetInt("OpenScreenNum", 3);
+  Bridge().SetAbOpen(true);
+  h.RunSeconds(60);
+  ASSERT_TRUE(Bridge().IsOpenAdAvailable());
+  ASSERT_TRUE(MsgBus::HasVideo());
+  MsgBus::ShowVideo(Collect());
+  EXPECT_EQ(Bridge().CountCalls("ShowOpenAd"), 0u) << "a minute in: no app-open ad before the video";
+  presenter.PressClose();
+  h.Frames(3);
+
+  h.app.backend().AdvanceClock(15000);
+  h.RunSeconds(25);
+  Bridge().ReLoadOpenAds();
+  ASSERT_TRUE(Bridge().IsOpenAdAvailable());
+  ASSERT_TRUE(MsgBus::HasVideo());
+  MsgBus::ShowVideo(Collect());
+  EXPECT_EQ(Bridge().CountCalls("ShowOpenAd"), 1u) << "past 15000 s the app-open ad comes first";
+  presenter.PressClose();
+  h.Frames(3);
+}
+
 TEST_F(AdsModuleTest, AShortAbsenceShowsTheAppOpenAdAndHoldsTheInterstitialRule) {
   Start();
   PlayerPrefsMgr::SetInt("OpenScreenNum", 3);
