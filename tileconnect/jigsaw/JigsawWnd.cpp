@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/CoinMgr.h"
 #include "engine/Log.h"
 #include "framework/bus/MsgBus.h"
 #include "framework/core/ScreenInfo.h"
@@ -97,7 +98,8 @@ void JigsawWnd::OnShow() {
   ui::GComponent* view = GetView();
   if (ui::GObject* title = view->GetChild("title"))
     title->SetTextKeyFormat("Lv.{0}", {std::to_string(KuvLevelData::CurrentLevel())});
-  if (freeBtn_) freeBtn_->SetTitle("+" + std::to_string(FreeCoinsAmount));
+  // What one free-coins video pays, as the coin module pays it.
+  if (freeBtn_) freeBtn_->SetTitle("+" + std::to_string(CoinMgr::FreeCoinsAmount()));
   RefreshThemeDot();
   current_ = KuvJigsawData::CurrentUnitIndex();
   header_ = current_;

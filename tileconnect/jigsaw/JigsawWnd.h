@@ -27,8 +27,6 @@ struct PtUnit;
 
 class JigsawWnd : public BaseWnd {
 public:
-  // The coins one free-coins video pays (the shop's amount), shown on "_FreeBtn".
-  static constexpr int FreeCoinsAmount = 110;
   static constexpr int ThemeDotLevel = 20;
   static constexpr float RevealDelay = 0.5f;
   static constexpr float RevealSeconds = 0.5f;

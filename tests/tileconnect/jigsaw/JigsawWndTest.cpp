@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/CoinMgr.h"
 #include "framework/locale/LocaleText.h"
 #include "tests/tileconnect/jigsaw/JigsawWorld.h"
 #include "tileconnect/jigsaw/AutoUnlockBgWnd.h"
@@ -257,7 +258,7 @@ TEST(JigsawWndTest, ThemeDotAndTopButtons) {
     EXPECT_EQ(PlayerPrefsMgr::GetInt(std::string(PrefKeys::OpenTheme20Lv), 0), c.storedAfterTap);
     auto* free = dynamic_cast<ui::GButton*>(JigsawWorld::Child(w.wnd, "_FreeBtn"));
     ASSERT_NE(free, nullptr);
-    EXPECT_EQ(free->Title(), "+110");
+    EXPECT_EQ(free->Title(), "+" + std::to_string(CoinMgr::FreeCoinsAmount()));
     w.Tap(*free);
     EXPECT_EQ(w.probe->posts, (std::vector<std::string>{"OpenKUVThemeWnd 1 1", "OpenFreeCoins"}));
   }
