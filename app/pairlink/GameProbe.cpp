@@ -1,6 +1,9 @@
 #include "app/pairlink/GameProbe.h"
 
+#include <fstream>
 #include <vector>
+
+#include <unistd.h>
 
 #include "blockpuzzle/ElsBoardQuery.h"
 #include "blockpuzzle/ElsData.h"
@@ -13,12 +16,16 @@
 #include "blockpuzzle/ui/ElsUnitUI.h"
 #include "framework/core/MainScript.h"
 #include "framework/core/ModuleHub.h"
+#include "framework/pool/ObjectPool.h"
+#include "framework/time/TimeMgr.h"
+#include "framework/ui/UiStage.h"
 #include "tileconnect/BoardQuery.h"
 #include "tileconnect/KuvPlayCtrl.h"
 #include "tileconnect/module/KuvModule.h"
 #include "tileconnect/ui/KuvGameWnd.h"
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
+#include "ui/GRoot.h"
 
 namespace pl {
 namespace {
@@ -127,6 +134,32 @@ bool GameProbe::ElsSlotPlaced(int slot) {
   ElsGameCore* els = ShownElsGame();
   const ElsGroupUI* view = els ? els->GameWnd()->View(slot) : nullptr;
   return view && view->IsPlaced();
+}
+
+namespace {
+
+long ResidentKiB() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  if (!(statm >> size >> resident)) return 0;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long CountObjects(const ui::GObject& obj) {
+  long n = 1;
+  if (const auto* c = dynamic_cast<const ui::GComponent*>(&obj))
+    for (int i = 0; i < c->NumChildren(); ++i) n += CountObjects(*c->GetChildAt(i));
+  return n;
+}
+
+}  // namespace
+
+std::string GameProbe::StatsText() {
+  const long objects = UiStage::Current() ? CountObjects(UiStage::Current()->Root()) : 0;
+  const TimeMgr* timers = TimeMgr::Instance();
+  return "rss=" + std::to_string(ResidentKiB()) + " objects=" + std::to_string(objects) +
+         " pooled=" + std::to_string(ObjectPool::Instance().CreatedTotal()) +
+         " timers=" + std::to_string(timers ? timers->EntryCount() : 0);
 }
 
 }  // namespace pl

@@ -27,6 +27,9 @@ public:
   // grayed) or "-" when empty or placed; each row ten blockboard tokens, row 0 first. nullopt
   // while no block game is shown.
   static std::optional<std::string> ElsText();
+  // What a long run must keep bounded: "rss=<KiB> objects=<UI objects in the stage's tree>
+  // pooled=<objects the pool has made> timers=<timer entries held>".
+  static std::string StatsText();
   // The press point on the shape of `slot` and the point to let go at so that its anchor cell
   // rests over board cell (x, y), in UI units; nullopt without a block game or a waiting shape.
   struct ElsDrag {

@@ -145,6 +145,7 @@ void ScriptRunner::Run(const std::vector<std::string>& w) {
   else if (c == "board") CmdBoard();
   else if (c == "coins") CmdCoins();
   else if (c == "els") CmdEls();
+  else if (c == "stats") Print("stats: " + GameProbe::StatsText());
   else if (c == "dragshape") CmdDragShape(w);
   else if (c == "clock") CmdClock(w);
   else if (c == "drag") CmdDrag(w);

@@ -25,6 +25,12 @@ PoolBase* ObjectPool::FindPool(const std::type_info& type) const {
   return it == pools_.end() ? nullptr : it->second.get();
 }
 
+int ObjectPool::CreatedTotal() const {
+  int total = 0;
+  for (const auto& [type, pool] : pools_) total += pool->CreatedCount();
+  return total;
+}
+
 void ObjectPool::Release(IPoolable* obj) {
   if (obj == nullptr) return;
   const std::type_info& type = obj->_PoolType();

@@ -31,6 +31,8 @@ public:
 
   // The list of a class, or nullptr before its first Get.
   PoolBase* FindPool(const std::type_info& type) const;
+  // Objects every list has made so far (kept in the lists or handed out): what the pool holds.
+  int CreatedTotal() const;
   template <typename T>
   PoolBase* FindPool() const { return FindPool(typeid(T)); }
 

@@ -67,7 +67,7 @@ void Scene(Renderer& r, TextureId tex, float t) {
   const DrawStyle plain{};
   r.FillRoundRect({4, 4, 232, 312}, 12, {0.9f, 0.8f, 0.6f, 1}, {0.5f, 0.3f, 0.7f, 1}, id, plain);
   for (int i = 0; i < 6; ++i)
-    r.DrawImage(tex, {}, {16.0f + 36 * i, 40, 32, 32}, id, plain);
+    r.DrawImage(tex, {}, {16.0f + 36.0f * static_cast<float>(i), 40, 32, 32}, id, plain);
   r.DrawImage(tex, {}, {20 + t, 90, 48, 48}, id, DrawStyle{{1, 1, 1, 1}, 0.7f, false, BlendMode::Normal});
   r.FillCircle(150, 120 + t, 14, {0.1f, 0.6f, 0.9f, 1}, id, plain);
   TextStyle text;
