@@ -170,7 +170,9 @@ void ScriptRunner::CmdClock(const std::vector<std::string>& w) {
   if (w.size() == 2) {
     long long seconds = 0;
     const std::string& n = w[1];
-    if (n.size() < 2 || (n[0] != '+' && n[0] != '-') || !Number(n.substr(1), seconds))
+    // Within a few thousand years: the clock counts microseconds in 64 bits.
+    constexpr long long kMaxSeconds = 100000000000LL;
+    if (n.size() < 2 || (n[0] != '+' && n[0] != '-') || !Number(n.substr(1), seconds) || seconds > kMaxSeconds)
       return Error("clock needs +SECONDS or -SECONDS, got \"" + n + "\"");
     app_.clock().Advance(n[0] == '-' ? -seconds : seconds);
   }

@@ -121,6 +121,7 @@ TEST(ScriptRunner, FailuresPrintErrorsAndSetTheExitCode) {
       {"screenshot /no/such/dir/x.png", "error: screenshot: cannot write /no/such/dir/x.png"},
       {"clock 60", "error: clock needs +SECONDS or -SECONDS, got \"60\""},
       {"clock +1m", "error: clock needs +SECONDS or -SECONDS, got \"+1m\""},
+      {"clock +9223372036854775807", "error: clock needs +SECONDS or -SECONDS, got \"+9223372036854775807\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
