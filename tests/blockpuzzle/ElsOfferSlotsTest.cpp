@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 
 #include "BlockTestSupport.h"
 #include "blockpuzzle/ElsBoardModel.h"
 #include "blockpuzzle/ElsData.h"
 #include "blockpuzzle/ElsGroupBase.h"
+#include "framework/store/PrefKeys.h"
+#include "engine/Prefs.h"
 
 namespace pl {
 namespace {
@@ -153,6 +156,41 @@ TEST_F(ElsOfferSlotsTest, AShapeSavesItsKindAndColour) {
   EXPECT_EQ(ElsGroupBase::KindOfCode(0x0305), 4);
   EXPECT_EQ(ElsGroupBase::ColorOfCode(0x0305), 3);
   EXPECT_TRUE(g->FitsAt(board, 5, 5));  // every shape fits there on an empty board
+}
+
+}  // namespace
+}  // namespace pl
+
+namespace pl {
+namespace {
+
+// Kinds drawn over many refills at a stored score of 4000 after `finished` games.
+std::set<int> KindsDrawn(int finished) {
+  test::BlockWorld world;
+  world.EnginePrefs().SetInt(std::string(PrefKeys::ToolsNum), finished);
+  PlayerPrefsMgr::SetInt(std::string(PrefKeys::Els1010Score), 4000);
+  ElsData data("id");
+  ElsSeededRandom random(8);
+  ElsBoardModel board;
+  ElsOfferSlots slots(data, random);
+  slots.SetBoard(&board);
+  std::set<int> kinds;
+  for (int round = 0; round < 400; ++round) {
+    slots.Refill(-1);
+    for (int i = 0; i < 3; ++i) {
+      kinds.insert(slots.Slot(i)->Kind());
+      slots.Release(i);
+    }
+  }
+  return kinds;
+}
+
+TEST(ElsOfferSlotsDraw, TheSeventhFinishedGameDrawsWithHalfTheScore) {
+  const std::set<int> halved = KindsDrawn(7);
+  EXPECT_TRUE(halved.count(0));   // 2000 allows the single block …
+  EXPECT_FALSE(halved.count(6));  // … but not Zfx1x2_1_1 (3000)
+  const std::set<int> full = KindsDrawn(6);
+  EXPECT_TRUE(full.count(6));
 }
 
 }  // namespace
