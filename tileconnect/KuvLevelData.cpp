@@ -100,7 +100,7 @@ void KuvLevelData::StoreLists() {
   PlayerPrefsMgr::SetString(std::string(PrefKeys::LvClose), WriteList(rotation_));
 }
 
-int KuvLevelData::Price(int i) { return (UnlockLevel(i) - (CurrentLevel() - 1) / 2) * 80 - 80; }
+int KuvLevelData::Price(int i) { return PriceFor(UnlockLevel(i), CurrentLevel()); }
 
 bool KuvLevelData::Available(int i) {
   return Valid(i) && (UnlockLevel(i) < CurrentLevel() || Bought(i) == 1) && InRotation(i) == 1;

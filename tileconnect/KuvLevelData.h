@@ -43,6 +43,7 @@ public:
   static void Buy(int i);
   // Coins to unlock set i now: (unlock - (level - 1) div 2) x 80 - 80.
   static int Price(int i);
+  static int PriceFor(int unlockLevel, int currentLevel) { return (unlockLevel - (currentLevel - 1) / 2) * 80 - 80; }
   static bool Available(int i);
   static int AvailableCount();
   // The set unlocked exactly at the current level, or -1.

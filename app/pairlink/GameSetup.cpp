@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/pairlink/KuvThemeData.h"
 #include "blockpuzzle/module/ElsGameCore.h"
 #include "blockpuzzle/windows/ElsPauseWnd.h"
 #include "engine/App.h"
@@ -25,6 +26,7 @@
 #include "framework/ui/UiStage.h"
 #include "framework/ui/WndMgr.h"
 #include "rewards/RewardsSetup.h"
+#include "rewards/ThemeModule.h"
 #include "services/ads/AdsModule.h"
 #include "services/analytics/AnalyseUtils.h"
 #include "services/analytics/AnalyticsModule.h"
@@ -116,6 +118,9 @@ MainScript& StartGame(engine::App& app) {
   boot.modules.Set<BeizerMgr>(ModuleSlot::Beizer);
   boot.modules.Set<StopModule>(ModuleSlot::Stop);
   boot.modules.Set<AchievementModule>(ModuleSlot::Achievement);
+  boot.modules.Set(ModuleSlot::Theme, [] {
+    return std::unique_ptr<IModule>(std::make_unique<ThemeModule>(std::make_unique<KuvThemeData>()));
+  });
   boot.modules.Set(ModuleSlot::ElsGame, [] {
     ElsGuideHand hand;
     hand.showMove = [](ui::Vec2 from, ui::Vec2 to, float seconds, int count, bool force, int kind) {

@@ -18,7 +18,7 @@ enum class ModuleSlot : int {
   TableStatus, Analytics, Wnd, Splash, CrossPromo, Task,
   // Phase 2.
   Package, Challenge, Ads, Pause, ButtonFlash, Leaderboard, Coin, Sound, Vibrate, Settings, Review,
-  Share, GameServices, MainFlow, DayReward, Beizer, Stop, Achievement, ElsGame, KuvGame, AutoOpen,
+  Share, GameServices, MainFlow, DayReward, Beizer, Stop, Achievement, Theme, ElsGame, KuvGame, AutoOpen,
   Count
 };
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/App.h"
-#include "engine/Log.h"
 #include "framework/bus/MsgBus.h"
 #include "framework/bus/MsgRecords.h"
 #include "framework/bus/RecordAs.h"
@@ -34,8 +33,6 @@ std::optional<int> IntOf(IMsg* msg, int fallback) {
   if (!RecordOrNil(msg, m)) return std::nullopt;
   return m ? m->_Value : fallback;
 }
-
-void Missing(const char* component) { engine::Log::Info(std::string("窗口未提供：") + component); }
 
 }  // namespace
 
@@ -85,10 +82,6 @@ void KuvModule::RegisterHandlers() {
     return OnClose(m);
   });
   Register(MsgId::OpenMasterRoadWnd, [](IMsg*) -> IMsgResult* { return nullptr; });
-  Register(MsgId::OpenKUVThemeWnd, [](IMsg*) -> IMsgResult* {
-    Missing("ThemeWnd");
-    return nullptr;
-  });
   const std::pair<MsgId, TipKind> tips[] = {{MsgId::OpenTipsWnd, TipKind::Rules},
                                             {MsgId::OpenBomTipWnd, TipKind::Bom},
                                             {MsgId::OpenCuiziTipsWnd, TipKind::Cuizi},
