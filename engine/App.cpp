@@ -137,10 +137,12 @@ void App::WakeAfter(double seconds) {
 }
 
 void App::SetForeground(bool focus, bool visible) {
-  const bool wasActive = focus_ && visible_;
+  // Only a hidden (minimized) window is in the background: a desktop window that lost the
+  // focus to another one is still on screen and keeps playing.
+  const bool wasActive = visible_;
   focus_ = focus;
   visible_ = visible;
-  const bool active = focus_ && visible_;
+  const bool active = visible_;
   if (active == wasActive) return;
   if (!active) {
     ForEachComponent([](Component& c) { c.OnApplicationFocus(false); });
@@ -203,7 +205,7 @@ void App::Frame() {
       hook();
     }
   };
-  if (!HasFocus() && !quit_) {
+  if (!IsForeground() && !quit_) {
     // Not game updates: an automation script must be able to bring the app back.
     runPreUpdateHooks();
   } else if (!quit_) {
@@ -242,14 +244,14 @@ void App::Run(long maxFrames) {
     if (backend_->IsHeadless()) continue;
 
     const double now = backend_->Now();
-    if (HasFocus() && (frameRequested_ || input_.HasQueued())) {
+    if (IsForeground() && (frameRequested_ || input_.HasQueued())) {
       const int fps = time_.targetFrameRate() > 0 ? time_.targetFrameRate() : 60;
       const double rest = 1.0 / fps - (now - start);
       if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
       continue;
     }
     double wait = config_.idleWakeSeconds;
-    if (wakeAt_ != 0 && HasFocus()) wait = std::min(wait, wakeAt_ - now);
+    if (wakeAt_ != 0 && IsForeground()) wait = std::min(wait, wakeAt_ - now);
     if (wait > 0) backend_->WaitForEvent(wait);
   }
 }

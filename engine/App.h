@@ -5,9 +5,9 @@
 // advance Time (delta capped, scaled) -> pre-update hooks -> deliver touches -> dispatch
 // HTTP completions -> Update every component (creation order) -> render hook -> present,
 // when the hook drew (a window keeps its last picture until something changes).
-// In the background (unfocused or hidden) a frame only polls events and runs the pre-update
-// hooks: components got OnApplicationFocus(false) and OnApplicationPause(true) on the way
-// in, and prefs were saved.
+// In the background (hidden or minimized; a window that only lost the focus is not) a frame
+// only polls events and runs the pre-update hooks: components got OnApplicationFocus(false)
+// and OnApplicationPause(true) on the way in, and prefs were saved.
 // Run() sleeps in the backend while nothing asked for frames (RequestFrame) and no
 // wake-up is due (WakeAfter), instead of spinning; the headless backend never sleeps.
 #pragma once
@@ -68,8 +68,10 @@ public:
   void RequestFrame() { frameRequested_ = true; }
   // Make sure a frame runs within `seconds` (a timer due, a pending flush).
   void WakeAfter(double seconds);
-  // In the foreground: focused and visible. Components are updated only then.
+  // Focused and visible.
   bool HasFocus() const { return focus_ && visible_; }
+  // Not hidden or minimized (focused or not). Components are updated only then.
+  bool IsForeground() const { return visible_; }
 
   // Hooks for the layers above (the renderer, the automation runner). Pre-update hooks also
   // run in the background; the render hook does not. The render hook answers whether it

@@ -118,17 +118,18 @@ TEST_F(AppTest, BackgroundStopsUpdatesAndHooksRunOncePerChange) {
   int hooks = 0;
   app->AddPreUpdateHook([&] { ++hooks; });
   journal.clear();
-  Inject(BackendEvent::Kind::FocusLost);
+  Inject(BackendEvent::Kind::Hidden);
   app->Frame();
   app->Frame();
   EXPECT_EQ(journal, (Journal{"A.Focus0", "A.Pause1"}));
   EXPECT_FALSE(app->HasFocus());
+  EXPECT_FALSE(app->IsForeground());
   EXPECT_EQ(hooks, 2) << "the automation hook keeps running in the background";
   EXPECT_EQ(app->time().frameCount(), 0) << "game time does not move";
 
-  // Hidden while already unfocused, then focused while still hidden: still background.
+  // The focus going and coming while hidden: still background.
   journal.clear();
-  Inject(BackendEvent::Kind::Hidden);
+  Inject(BackendEvent::Kind::FocusLost);
   app->Frame();
   Inject(BackendEvent::Kind::FocusGained);
   app->Frame();
@@ -138,6 +139,22 @@ TEST_F(AppTest, BackgroundStopsUpdatesAndHooksRunOncePerChange) {
   app->Frame();
   EXPECT_EQ(journal, (Journal{"A.Pause0", "A.Focus1", "A.Update"}));
   EXPECT_TRUE(app->HasFocus());
+}
+
+// Another desktop window taking the focus leaves the game on screen and playing: only a
+// hidden or minimized window is the background.
+TEST_F(AppTest, FocusLossAloneIsNotTheBackground) {
+  app->CreateObject("main").AddComponent<Recorder>(journal, "A");
+  app->Frame();
+  journal.clear();
+  Inject(BackendEvent::Kind::FocusLost);
+  app->Frame();
+  EXPECT_EQ(journal, (Journal{"A.Update"}));
+  EXPECT_FALSE(app->HasFocus());
+  EXPECT_TRUE(app->IsForeground());
+  Inject(BackendEvent::Kind::FocusGained);
+  app->Frame();
+  EXPECT_EQ(journal, (Journal{"A.Update", "A.Update"}));
 }
 
 TEST_F(AppTest, SendMessageArrivesNextFrameAtTheNamedObjectOnly) {
@@ -200,10 +217,10 @@ TEST_F(AppTest, OnlyDrawnFramesArePresentedAndALostPictureIsAskedFor) {
     EXPECT_EQ(asked, (std::vector<bool>{true, false}));
   }
   EXPECT_EQ(backend_->Presents(), 4);
-  Inject(BackendEvent::Kind::FocusLost);
+  Inject(BackendEvent::Kind::Hidden);
   app->Frame();
   asked.clear();
-  Inject(BackendEvent::Kind::FocusGained);
+  Inject(BackendEvent::Kind::Shown);
   app->Frame();
   EXPECT_EQ(asked, (std::vector<bool>{true}));
 }

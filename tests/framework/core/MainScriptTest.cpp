@@ -91,10 +91,10 @@ TEST_F(MainScriptTest, MalformedGameMainIsLoggedAndIgnored) {
 TEST_F(MainScriptTest, RegainingFocusRefreshesCrossPromotionEvenBeforePhaseTwo) {
   MainScript& main = Boot();
   ASSERT_FALSE(main.Hub()->Phase2Done());
-  app.Inject(engine::BackendEvent::Kind::FocusLost);
+  app.Inject(engine::BackendEvent::Kind::Hidden);
   app.Frames(1);
   EXPECT_EQ(Count("promo:RefashMoreGame"), 0u);
-  app.Inject(engine::BackendEvent::Kind::FocusGained);
+  app.Inject(engine::BackendEvent::Kind::Shown);
   app.Frames(1);
   EXPECT_EQ(Count("promo:RefashMoreGame"), 1u);
 }

@@ -97,8 +97,8 @@ TEST_F(PlayerPrefsMgrFileTest, LeavingTheForegroundWritesAndSavesAtOnceWhateverT
     const char* name;
     engine::BackendEvent::Kind event;
   };
-  const Case cases[] = {{"focus lost", engine::BackendEvent::Kind::FocusLost},
-                        {"hidden", engine::BackendEvent::Kind::Hidden}};
+  // Only a hidden (minimized) window is the background; a focus loss alone is not.
+  const Case cases[] = {{"hidden", engine::BackendEvent::Kind::Hidden}};
   int value = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

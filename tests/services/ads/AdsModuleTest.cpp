@@ -221,17 +221,32 @@ TEST_F(AdsModuleTest, AnAdThatCannotShowLeavesTheCallbackPending) {
   EXPECT_TRUE(ads->HasPendingCallBack());
 }
 
+// Another desktop window holding the focus for a while is no absence: no ad on return.
+TEST_F(AdsModuleTest, FocusLostToAnotherWindowIsNotTheBackground) {
+  Start();
+  h.RunSeconds(60);
+  ASSERT_TRUE(ads->_InterAds->PrimaryReady());
+  RXUtilsAds::isTouch = true;
+  h.app.Inject(engine::BackendEvent::Kind::FocusLost);
+  h.Frames(1);
+  h.app.backend().AdvanceClock(25);
+  h.app.Inject(engine::BackendEvent::Kind::FocusGained);
+  h.Frames(1);
+  EXPECT_EQ(presenter.shows, 0);
+  EXPECT_EQ(Bridge().CountCalls("ShowOpenAd"), 0u);
+}
+
 TEST_F(AdsModuleTest, ComingBackFromTheBackground) {
   Start();
   h.RunSeconds(60);  // more than 60 s of play
   ASSERT_TRUE(ads->_InterAds->PrimaryReady());
   RXUtilsAds::isTouch = true;
-  h.app.Inject(engine::BackendEvent::Kind::FocusLost);
+  h.app.Inject(engine::BackendEvent::Kind::Hidden);
   h.Frames(1);
   EXPECT_EQ(Bridge().CountCalls("SetBadger"), 1u);  // version 30 >= 24
   EXPECT_FALSE(RXUtilsAds::isTouch);
   h.app.backend().AdvanceClock(25);
-  h.app.Inject(engine::BackendEvent::Kind::FocusGained);
+  h.app.Inject(engine::BackendEvent::Kind::Shown);
   h.Frames(1);
   ASSERT_EQ(presenter.shows, 1);
   EXPECT_EQ(presenter.session->Kind(), FullScreenKind::Interstitial);
@@ -271,19 +286,19 @@ TEST_F(AdsModuleTest, AShortAbsenceShowsTheAppOpenAdAndHoldsTheInterstitialRule)
   h.RunSeconds(60);
   ASSERT_TRUE(Bridge().IsOpenAdAvailable());
 
-  h.app.Inject(engine::BackendEvent::Kind::FocusLost);
+  h.app.Inject(engine::BackendEvent::Kind::Hidden);
   h.Frames(1);
   h.app.backend().AdvanceClock(5);
-  h.app.Inject(engine::BackendEvent::Kind::FocusGained);
+  h.app.Inject(engine::BackendEvent::Kind::Shown);
   h.Frames(1);
   EXPECT_EQ(Bridge().CountCalls("ShowOpenAd"), 1u);
 
   Bridge().ReLoadOpenAds();
   RXUtilsAds::isTouch = true;
-  h.app.Inject(engine::BackendEvent::Kind::FocusLost);
+  h.app.Inject(engine::BackendEvent::Kind::Hidden);
   h.Frames(1);
   h.app.backend().AdvanceClock(25);  // away long enough, but within 50 s of the app-open ad
-  h.app.Inject(engine::BackendEvent::Kind::FocusGained);
+  h.app.Inject(engine::BackendEvent::Kind::Shown);
   h.Frames(1);
   EXPECT_EQ(presenter.shows, 0);
   EXPECT_EQ(Bridge().CountCalls("ShowOpenAd"), 2u);
