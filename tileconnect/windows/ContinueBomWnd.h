@@ -17,7 +17,8 @@ public:
   ~ContinueBomWnd() override;
 
   std::string ComponentName() const override { return "ContinueWnd-Bom"; }
-  std::uint8_t GetAdsPos() const override { return 6; }
+  // The box ad at the bottom (8): at the top it would cover the board's clock.
+  std::uint8_t GetAdsPos() const override { return 8; }
 
   void Setup(std::function<void(bool gaveUp)> onClose) { SetOnClose(std::move(onClose)); }
 

@@ -23,8 +23,9 @@ public:
   ~ContinueWnd() override;
 
   std::string ComponentName() const override { return "ContinueWnd"; }
-  // 6 (top box and bottom strip) while offering, 4 once continued.
-  std::uint8_t GetAdsPos() const override { return GaveUp() ? 6 : 4; }
+  // While offering, the box ad at the bottom (8): at the top it would cover the board's clock;
+  // the bottom strip (4) once continued.
+  std::uint8_t GetAdsPos() const override { return GaveUp() ? 8 : 4; }
 
   void Setup(int tilesLeft, int meterBase, int levelTimeMs, ui::GObject* djsBar,
              std::function<void(bool gaveUp)> onClose);

@@ -61,7 +61,7 @@ TEST(ContinueWndTest, CountdownEndsInTheInterstitial) {
     w.OpenBoard(4);
     Outcome out;
     auto wnd = OpenKind(w, c.bomb, out);
-    EXPECT_EQ(wnd->GetAdsPos(), 6);
+    EXPECT_EQ(wnd->GetAdsPos(), 8);
     w.Seconds(9);
     EXPECT_TRUE(wnd->IsCounting());
     EXPECT_LT(wnd->LeftMs(), 1000.0f);
