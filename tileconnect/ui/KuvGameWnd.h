@@ -55,6 +55,8 @@ public:
   void OnShow() override;
   void OnClose() override;
   bool OnUpdate(float elapsedMs) override;
+  static constexpr int StarSoundQueue = 3;
+  static constexpr const char* StarSound = "KUV_星星收获";
 
   // The tutorial state (the module knows it); off when never set.
   void SetGuideQuery(std::function<bool()> query) { guide_ = std::move(query); }
@@ -131,6 +133,10 @@ private:
   ui::GObject* TargetStar() const;
   ui::Vec2 TargetStarRoot() const;
   void BumpTargetStar();
+  // The star-collect sound: at most StarSoundQueue wait; one plays once the last has ended,
+  // and only with the sound on.
+  void QueueStarSound();
+  void PlayQueuedStarSound(float elapsedMs);
   ui::Vec2 TileCentreRoot(const ui::GButton& button) const;
   void PlayEffect(const char* path, ui::Vec2 rootPos, float scale, float life);
   void ShowDemonstration(const CellPath& path);
@@ -188,6 +194,8 @@ private:
   int guideStep_ = 0;
   // Counts board builds: a flight of an earlier board lands without effect.
   int board_ = 0;
+  int starSounds_ = 0;
+  float starSoundBusyMs_ = 0;
   float frameMs_ = 0;
   float starScale_ = 1;
   ui::GTweener* handStop_ = nullptr;

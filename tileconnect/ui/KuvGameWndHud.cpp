@@ -5,10 +5,18 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <optional>
+#include <string>
 
+#include "engine/GameObject.h"
+#include "engine/audio/Audio.h"
+#include "framework/audio/SoundPlayer.h"
 #include "framework/bus/MsgBus.h"
+#include "framework/bus/MsgResults.h"
+#include "framework/core/MainScript.h"
 #include "framework/core/ScreenInfo.h"
 #include "framework/effects/EffectObject.h"
+#include "framework/tables/SoundTableMgr.h"
 #include "framework/ui/UIUtil.h"
 #include "shell/GuideHand.h"
 #include "engine/App.h"
@@ -177,7 +185,39 @@ void KuvGameWnd::DropBombFuse() {
 
 bool KuvGameWnd::OnUpdate(float elapsedMs) {
   frameMs_ = elapsedMs;
+  PlayQueuedStarSound(elapsedMs);
   return BaseWnd::OnUpdate(elapsedMs);
+}
+
+namespace {
+
+// The star clip's length through the game's sound player; 0 (idle next frame) without one.
+float StarClipMs() {
+  if (!MainScript::iinst || !MainScript::iinst->gameObject()) return 0;
+  auto* player = MainScript::iinst->gameObject()->GetComponent<SoundPlayer>();
+  engine::Audio* out = player ? player->Audio() : nullptr;
+  const std::optional<std::string> path = SoundTableMgr::Instance().LoadClip(KuvGameWnd::StarSound);
+  if (!out || !path) return 0;
+  return static_cast<float>(out->ClipLength(out->LoadClip(*path)) * 1000.0);
+}
+
+}  // namespace
+
+void KuvGameWnd::QueueStarSound() {
+  if (starSounds_ < StarSoundQueue) ++starSounds_;
+}
+
+void KuvGameWnd::PlayQueuedStarSound(float elapsedMs) {
+  starSoundBusyMs_ = std::max(0.0f, starSoundBusyMs_ - elapsedMs);
+  if (starSounds_ == 0 || starSoundBusyMs_ > 0) return;
+  IMsgResult* status = MsgBus::PostNil(MsgId::GetSoundStatus);
+  if (!status || status->AsInt() != 1) {
+    starSounds_ = 0;
+    return;
+  }
+  --starSounds_;
+  MsgBus::PlayClipSound(StarSound, 1);
+  starSoundBusyMs_ = StarClipMs();
 }
 
 ui::GObject* KuvGameWnd::DjsBar() const { return countdown_.Bar(); }

@@ -170,7 +170,7 @@ void KuvGameWnd::EffectLine(int horizontal, int vertical) {
             ctrl_->Meter().MarkDirty();
             ctrl_->Meter().Refresh(this);
           }
-          MsgBus::PlayClipSound("KUV_星星收获", 1);
+          QueueStarSound();
         });
   }
   sparks_.clear();

@@ -60,6 +60,11 @@ public:
       return nullptr;
     });
     Register(MsgId::HasVideo, [this](IMsg*) -> IMsgResult* { return MsgRstBool::Create(hasVideo); });
+    Register(MsgId::GetSoundStatus, [this](IMsg*) -> IMsgResult* { return MsgRstInt::Create(soundOn ? 1 : 0); });
+    Register(MsgId::PlayClipSound, [this](IMsg* m) -> IMsgResult* {
+      if (auto* s = dynamic_cast<MsgStringInt*>(m)) sounds.push_back({s->_Text, frame});
+      return nullptr;
+    });
     Register(MsgId::ShowVideo, [this](IMsg* m) -> IMsgResult* {
       ++videos;
       if (auto* c = dynamic_cast<MsgCallBackBool*>(m); c && c->_Cb) c->_Cb(videoWatched);
@@ -78,6 +83,13 @@ public:
   std::vector<std::pair<std::string, std::string>> logs;
   std::function<void(int)> onBuyTools;
   bool hasVideo = true;
+  bool soundOn = true;
+  int frame = 0;  // set by the test: the frame a sound was asked in
+  struct Sound {
+    std::string name;
+    int frame;
+  };
+  std::vector<Sound> sounds;
   bool videoWatched = true;
   int videos = 0;
 };

@@ -287,6 +287,36 @@ TEST(KuvGameWndTest, FlightsOfABoardThatIsGoneEndWithoutEffect) {
   }
 }
 
+// The sparks of a pair reaching the star bar queue the star-collect sound: one at a time,
+// never two in one frame, and none with the sound off.
+TEST(KuvGameWndTest, StarCollectSoundsQueueAndNeedTheSound) {
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on ? "sound on" : "sound off");
+    BoardWorld w;
+    w.probe->soundOn = on;
+    w.Start(7);
+    CellPath path;
+    MoveTest::Result r;
+    ASSERT_TRUE(w.ctrl.AnyMove(path, &r));
+    w.TapTile(*w.ctrl.Tiles()[static_cast<std::size_t>(r.first)]);
+    w.TapTile(*w.ctrl.Tiles()[static_cast<std::size_t>(r.second)]);
+    for (int i = 0; i < 240; ++i) {
+      w.probe->frame = i;
+      w.Frames(1);
+    }
+    std::vector<int> frames;
+    for (const auto& sound : w.probe->sounds)
+      if (sound.name == "KUV_星星收获") frames.push_back(sound.frame);
+    if (!on) {
+      EXPECT_TRUE(frames.empty());
+      continue;
+    }
+    ASSERT_FALSE(frames.empty());
+    EXPECT_LE(static_cast<int>(frames.size()), KuvGameWnd::StarSoundQueue);
+    for (std::size_t k = 1; k < frames.size(); ++k) EXPECT_GT(frames[k], frames[k - 1]);
+  }
+}
+
 TEST(KuvGameWndTest, RemovedUfoTileLaunchesASaucer) {
   BoardWorld w;
   w.Start(7);
