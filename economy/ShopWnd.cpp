@@ -76,6 +76,13 @@ void ShopWnd::OnOpen() {
   PlayOpen();
 }
 
+// Taps count from the end of the window's show transition; the panels' entrance that follows
+// only moves things into place, so waiting for it made the shop feel dead for two seconds.
+void ShopWnd::OnShown() {
+  BaseWnd::OnShown();
+  UnblockTouch();
+}
+
 void ShopWnd::Bind() {
   ui::GComponent* view = GetView();
   mainPanel_ = Child<ui::GComponent>(view, "_MainPanel");
@@ -176,9 +183,7 @@ void ShopWnd::PlayOpen() {
       if (content_) content_->SetVisible(true);
       PlayThen(content_, "show", [this, usable] {
         if (!usable()) return;
-        PlayThen(GetView(), "duang", [this, usable] {
-          if (usable()) UnblockTouch();
-        });
+        PlayThen(GetView(), "duang", [] {});
       });
     });
   });

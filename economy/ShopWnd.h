@@ -49,6 +49,7 @@ public:
   // The bottom banner only on the coin page.
   std::uint8_t GetAdsPos() const override;
   void OnOpen() override;
+  void OnShown() override;
   using BaseWnd::Close;
   void Close(std::function<void()> onClosed) override;
 

@@ -53,7 +53,10 @@ TEST_F(ShopWndTest, OpenAnimationShowsPanelThenContentThenUnblocks) {
   ASSERT_TRUE(panel && content);
   EXPECT_FALSE(panel->Visible());
   EXPECT_FALSE(shop.IsCanTouch());
-  w.Seconds(0.7);
+  // Taps count once the window's own show transition has ended, not after the panels' bounce.
+  w.Seconds(0.5);
+  EXPECT_TRUE(shop.IsCanTouch());
+  w.Seconds(0.2);
   EXPECT_TRUE(panel->Visible());
   EXPECT_FALSE(content->Visible());
   w.Seconds(0.6);
