@@ -124,6 +124,12 @@ void LogCollect::HandleMessage(const std::string& logString, const std::string& 
   } else {
     return;
   }
+  // A whole bad preference or page must not make an unsendable address; cut on a character.
+  if (tempLog.size() > MaxReportChars) {
+    std::size_t cut = MaxReportChars;
+    while (cut > 0 && (static_cast<unsigned char>(tempLog[cut]) & 0xC0) == 0x80) --cut;
+    tempLog.resize(cut);
+  }
   Send();
 }
 
@@ -131,11 +137,16 @@ void LogCollect::Send() {
   const Settings& s = Settings::Current();
   const std::string host = s.GetString("logHost");
   if (host.empty()) return;
+  // A hanging host must not collect a connection per distinct error.
+  if (inFlight_ >= MaxInFlight) return;
   const std::string apkName = s.GetString("appTag") + "/" + s.GetString("version");
   const std::string url = host + "/index.php/index/Logs?log=" + engine::HttpClient::Escape(tempLog) +
                           "&apkName=" + engine::HttpClient::Escape(apkName);
   sending_ = true;
-  engine::App::Current().http().Get(url, [](const engine::HttpResponse&) {});
+  ++inFlight_;
+  engine::App::Current().http().Get(url, [this, alive = std::weak_ptr<int>(alive_)](const engine::HttpResponse&) {
+    if (!alive.expired()) --inFlight_;
+  });
   sending_ = false;
   ++reportsSent_;
 }

@@ -24,6 +24,10 @@ enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 
 class LogCollect : public engine::Component {
 public:
   static constexpr std::size_t MaxQueued = 256;
+  // A report's text is cut to this many bytes; beyond MaxInFlight unanswered reports, new
+  // ones are dropped.
+  static constexpr std::size_t MaxReportChars = 4000;
+  static constexpr int MaxInFlight = 4;
 
   // The started component, or nullptr.
   static LogCollect* Instance();
@@ -65,6 +69,7 @@ private:
   int subscription_ = 0;
   bool sending_ = false;
   int reportsSent_ = 0;
+  int inFlight_ = 0;
   std::thread::id mainThread_;
   std::mutex queueMutex_;
   std::vector<Queued> queue_;

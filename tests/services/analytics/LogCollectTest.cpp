@@ -217,6 +217,30 @@ TEST_F(LogCollectTest, AnUnreachableHostChangesNothingAndBlocksNothing) {
   EXPECT_EQ(collect.ReportsSent(), 1);
 }
 
+// A huge error makes a report of bounded size, and a burst of distinct errors opens only a
+// few requests at a time: the rest are dropped, not queued against a slow host.
+TEST_F(LogCollectTest, AReportIsCappedAndSoAreTheReportsInFlight) {
+  LogCollect& collect = Boot();
+  engine::Log::Error("big " + std::string(100000, 'x'));
+  const std::vector<Report> big = Arrived(collect);
+  ASSERT_EQ(big.size(), 1u);
+  EXPECT_LE(big[0].log.size(), LogCollect::MaxReportChars);
+  EXPECT_NE(big[0].log.find("big xxx"), std::string::npos);
+
+  ASSERT_TRUE(RunUntil([&] { return h.app.app->http().Pending() == 0; }));
+  h.Frames(1);  // its answer handed back
+  const int before = collect.ReportsSent();
+  for (int i = 0; i < 300; ++i) engine::Log::Error("distinct error " + std::to_string(i));
+  EXPECT_LE(h.app.app->http().Pending(), LogCollect::MaxInFlight);
+  EXPECT_EQ(collect.ReportsSent() - before, LogCollect::MaxInFlight);
+  Arrived(collect);
+  ASSERT_TRUE(RunUntil([&] { return h.app.app->http().Pending() == 0; }));
+  h.Frames(1);
+  // Once they are answered, new errors go out again.
+  engine::Log::Error("after the burst");
+  EXPECT_EQ(Containing(Arrived(collect), "after the burst"), 1u);
+}
+
 TEST_F(LogCollectTest, AnEmptyHostSendsNothing) {
   Settings::Current().Set("logHost", "");
   LogCollect& collect = Boot();
