@@ -302,7 +302,6 @@ void KuvGameWnd::FitBoard() {
   float s = 1;
   if (bigBg_ && root_->Width() > 0 && root_->Height() > 0)
     s = std::min(bigBg_->Width() / root_->Width(), bigBg_->Height() / root_->Height());
-  if (s <= 1) s = 1;
   const ui::Vec2 centre = bigBg_ ? ui::Vec2{bigBg_->X() + bigBg_->Width() / 2, bigBg_->Y() + bigBg_->Height() / 2}
                                  : ui::Vec2{360, 640};
   for (ui::GComponent* c : {root_, stars_}) {
