@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 #include <thread>
@@ -215,12 +216,27 @@ void App::Frame() {
     runPreUpdateHooks();
     input_.Deliver();
     http_->DispatchCompletions();
-    ForEachComponent([](Component& c) { c.Update(); });
+    ForEachComponent([this](Component& c) {
+      try {
+        c.Update();
+      } catch (const std::exception& e) {
+        CaughtException(e.what());
+      } catch (...) {
+        CaughtException("unknown exception");
+      }
+    });
     const bool mustDraw = std::exchange(mustDraw_, false);
     if (!renderHook_ || renderHook_(mustDraw)) backend_->Present();
   }
   inFrame_ = false;
   if (quit_ && !shutDown_) Shutdown();
+}
+
+void App::CaughtException(const std::string& what) {
+  if (exceptionHook_)
+    exceptionHook_(what);
+  else
+    Log::Error("uncaught exception: " + what);
 }
 
 void App::Quit() {

@@ -78,6 +78,10 @@ public:
   // drew; `mustDraw` is set when the window lost its picture (exposed, resized, shown).
   using RenderHook = std::function<bool(bool mustDraw)>;
   void SetRenderHook(RenderHook hook) { renderHook_ = std::move(hook); }
+  // An exception out of a component's Update is caught at the frame loop and handed here
+  // (the remote error log); without a hook it is logged as an error. The frame goes on.
+  using ExceptionHook = std::function<void(const std::string& what)>;
+  void SetExceptionHook(ExceptionHook hook) { exceptionHook_ = std::move(hook); }
   void AddPreUpdateHook(std::function<void()> hook) { preUpdateHooks_.push_back(std::move(hook)); }
 
   Time& time() { return time_; }
@@ -113,6 +117,8 @@ private:
   struct PendingMessage { std::string object, method, argument; };
   std::vector<PendingMessage> messages_;
   RenderHook renderHook_;
+  ExceptionHook exceptionHook_;
+  void CaughtException(const std::string& what);
   std::vector<std::function<void()>> preUpdateHooks_;
   std::vector<BackendEvent> events_;
   double lastFrameTime_ = 0;

@@ -42,7 +42,10 @@ float LogCollect::ParseVersion(const std::string& text) {
 
 LogCollect::~LogCollect() {
   if (subscription_ != 0) engine::Log::Unsubscribe(subscription_);
-  if (g_instance == this) g_instance = nullptr;
+  if (g_instance == this) {
+    g_instance = nullptr;
+    if (engine::App::Exists()) engine::App::Current().SetExceptionHook({});
+  }
 }
 
 void LogCollect::Start() {
@@ -50,6 +53,7 @@ void LogCollect::Start() {
   mainThread_ = std::this_thread::get_id();
   _CurrentVersion = ParseVersion(Settings::Current().GetString("version"));
   _LastVersion = engine::App::Current().prefs().GetFloat(_Key, 0.0f);
+  engine::App::Current().SetExceptionHook([](const std::string& what) { ReportException(what, ""); });
   GetLastVersion();
   Initialize(true);
 }

@@ -2,6 +2,8 @@
 #include "services/analytics/LogCollect.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 #include <httplib.h>
 
 #include <algorithm>
@@ -239,6 +241,22 @@ TEST_F(LogCollectTest, AReportIsCappedAndSoAreTheReportsInFlight) {
   // Once they are answered, new errors go out again.
   engine::Log::Error("after the burst");
   EXPECT_EQ(Containing(Arrived(collect), "after the burst"), 1u);
+}
+
+// An exception out of a component's update is caught at the frame loop and sent as an
+// exception report; the frames go on.
+TEST_F(LogCollectTest, AnExceptionAtTheFrameLoopIsReportedAndPlayGoesOn) {
+  struct Thrower : engine::Component {
+    void Update() override {
+      if (++frames == 3) throw std::runtime_error("boom in update");
+    }
+    int frames = 0;
+  };
+  LogCollect& collect = Boot();
+  Thrower& thrower = h.app.app->CreateObject("thrower").AddComponent<Thrower>();
+  h.Frames(5);
+  EXPECT_GE(thrower.frames, 5);
+  EXPECT_EQ(Containing(Arrived(collect), "Exception: boom in update"), 1u);
 }
 
 TEST_F(LogCollectTest, AnEmptyHostSendsNothing) {
