@@ -39,9 +39,14 @@ class Game:
     def __init__(self, data):
         self.stderr_path = os.path.join(data, "stderr.txt")
         self.stderr = open(self.stderr_path, "w")
+        # No sound device; under the sanitizers the leaks of system libraries are known (as in ctest).
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cmake", "lsan.supp")
+        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy",
+                   LSAN_OPTIONS="suppressions=%s:print_suppressions=0" % suppressions,
+                   UBSAN_OPTIONS="print_stacktrace=1")
         self.proc = subprocess.Popen([PAIRLINK, "--headless", "--data-dir", data, "--script", "-", "--seed", "7"],
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.stderr,
-                                     text=True, bufsize=1)
+                                     text=True, bufsize=1, env=env)
         self.errors = []
 
     def sanitizer_reports(self):
