@@ -12,10 +12,10 @@
 
 #include "framework/core/GameModule.h"
 #include "framework/core/ITickable.h"
+#include "framework/ui/BaseWnd.h"
 
 namespace pl {
 
-class BaseWnd;
 class ShopWnd;
 class FreeCoinsWnd;
 
