@@ -1,12 +1,11 @@
 // Block board fit, line scan and game-over test on crowded boards, and the worst refill (200
-// rejected draws on a board where nothing fits). Allocations are counted by a replaced global
-// operator new and reported per iteration ("allocs").
+// rejected draws on a board where nothing fits). Allocations (bench/framework/AllocCounter) are
+// reported per iteration ("allocs").
 #include <benchmark/benchmark.h>
 
+#include "bench/framework/AllocCounter.h"
+
 #include <array>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <random>
 
 #include "blockpuzzle/ElsBoardModel.h"
@@ -20,19 +19,6 @@
 #include "framework/store/PlayerPrefsMgr.h"
 
 namespace {
-std::atomic<long> gAllocs{0};
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // malloc/free pair by design
-void* operator new(std::size_t n) {
-  gAllocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
 
 using namespace pl;
 
@@ -40,7 +26,7 @@ const ElsRotation& Rot(int kind, int rotation) { return ElsShapeTable::Rotations
 
 void CountAllocs(benchmark::State& state, long before) {
   state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(gAllocs.load() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(static_cast<long>(pl::bench::AllocationCount()) - before), benchmark::Counter::kAvgIterations);
 }
 
 // About 70 % filled at random, with no full line; seeded.
@@ -62,7 +48,7 @@ void BM_FitsAt(benchmark::State& state) {
   for (auto& a : anchors) a = {static_cast<int>(gen() % 11), static_cast<int>(gen() % 11)};
   std::size_t i = 0;
   int fits = 0;
-  const long before = gAllocs.load();
+  const long before = static_cast<long>(pl::bench::AllocationCount());
   for (auto _ : state) {
     const auto [c, y] = anchors[i++ & 127];
     fits += b.FitsAt(r, c, y);
@@ -76,7 +62,7 @@ void BM_FitsAnywhereNowhere(benchmark::State& state) {
   const ElsBoardModel b = Crowded(2);
   const ElsRotation& square = Rot(13, 0);
   if (b.FitsAnywhere(square)) state.SkipWithError("the 3 x 3 square fits");
-  const long before = gAllocs.load();
+  const long before = static_cast<long>(pl::bench::AllocationCount());
   for (auto _ : state) {
     benchmark::DoNotOptimize(b.FitsAnywhere(square));
   }
@@ -92,7 +78,7 @@ void BM_ScanFullLines(benchmark::State& state) {
     b.SetStatus(ElsBoardModel::CellOf(6, i), CellStatus::FILL, 2);
   }
   ElsCellList list;
-  const long before = gAllocs.load();
+  const long before = static_cast<long>(pl::bench::AllocationCount());
   for (auto _ : state) {
     list.Clear();
     benchmark::DoNotOptimize(b.ScanFullLines(list));
@@ -106,7 +92,7 @@ BENCHMARK(BM_ScanFullLines);
 void BM_ScanFullLinesNone(benchmark::State& state) {
   const ElsBoardModel b = Crowded(3);
   ElsCellList list;
-  const long before = gAllocs.load();
+  const long before = static_cast<long>(pl::bench::AllocationCount());
   for (auto _ : state) {
     list.Clear();
     benchmark::DoNotOptimize(b.ScanFullLines(list));
@@ -119,7 +105,7 @@ void BM_GameOverThreeShapes(benchmark::State& state) {
   const ElsBoardModel b = Crowded(4);
   const std::array<const ElsRotation*, 3> shapes{&Rot(13, 0), &Rot(5, 0), &Rot(17, 2)};
   if (!b.IsGameOver(shapes)) state.SkipWithError("a shape fits");
-  const long before = gAllocs.load();
+  const long before = static_cast<long>(pl::bench::AllocationCount());
   for (auto _ : state) {
     benchmark::DoNotOptimize(b.IsGameOver(shapes));
   }
@@ -154,7 +140,7 @@ void BM_RefillWorstCase(benchmark::State& state) {
   // Warm the pool lists and the stored keys.
   slots.Refill(-1);
   for (int i = 0; i < 3; ++i) slots.Release(i);
-  const long before = gAllocs.load();
+  const long before = static_cast<long>(pl::bench::AllocationCount());
   for (auto _ : state) {
     slots.Refill(-1);
     state.PauseTiming();

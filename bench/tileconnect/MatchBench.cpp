@@ -3,11 +3,10 @@
 // reported ("allocs"); the query must not allocate.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include "bench/framework/AllocCounter.h"
+
 #include <functional>
 #include <memory>
-#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,19 +18,6 @@
 #include "tileconnect/IKuvPlayHost.h"
 #include "tileconnect/KuvLevelData.h"
 #include "tileconnect/KuvPlayCtrl.h"
-
-namespace {
-std::atomic<long> gAllocs{0};
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // malloc/free pair by design
-void* operator new(std::size_t n) {
-  gAllocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -85,14 +71,14 @@ void RunQueries(benchmark::State& state, LevelModel model, int level) {
   ctrl.Match(*pairs[0].first, *pairs[0].second, path, false, false);  // the first query marks the board
   std::size_t next = 0;
   long linked = 0;
-  const long before = gAllocs.load();
+  const long before = static_cast<long>(pl::bench::AllocationCount());
   for (auto _ : state) {
     auto [a, b] = pairs[next];
     next = next + 1 == pairs.size() ? 0 : next + 1;
     linked += ctrl.Match(*a, *b, path, false, false) ? 1 : 0;
     benchmark::DoNotOptimize(path.data());
   }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(gAllocs.load() - before),
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(static_cast<long>(pl::bench::AllocationCount()) - before),
                                                 benchmark::Counter::kAvgIterations);
   state.counters["linked"] = benchmark::Counter(static_cast<double>(linked), benchmark::Counter::kAvgIterations);
 }
