@@ -1,6 +1,6 @@
-// The local platform's leaderboard and achievement screens: one simple window listing rows
-// (a board's scores best first, or each achievement with its progress), with a close button.
-// Showing it again replaces the rows.
+// The local platform's leaderboard and achievement screens: one window in the game's large
+// frame listing rows (each board under its game's name with its scores best first, or each
+// achievement with its progress). Showing it again replaces the rows.
 #pragma once
 #include <map>
 #include <string>
@@ -15,8 +15,21 @@ namespace pl {
 class GameServicesWnd : public BaseWnd, public IGameServicesScreens {
 public:
   struct Row {
+    enum class Kind { Board, Score, Nothing };
+    Kind kind = Kind::Score;
+    // Board: its name (a text key, or the raw id of a board the app does not know);
+    // Score: the player or the achievement.
     std::string title;
+    bool titleIsKey = false;
+    int rank = 0;  // 1 … for a board's scores, 0 for achievements
     std::string value;
+    std::string valueKey;  // a format key the value fills ("Lv.{0}"), or empty
+  };
+  // How the app names one of its boards and shows its values.
+  struct BoardName {
+    std::string id;
+    std::string titleKey;
+    std::string valueKey;
   };
 
   std::string PackageName() const override { return "UtilsPkg"; }
@@ -26,21 +39,27 @@ public:
 
   void ShowLeaderboards(const std::map<std::string, std::vector<LocalGameServices::Score>>& boards) override;
   void ShowAchievements(const std::map<std::string, LocalGameServices::Achievement>& achievements) override;
+  void Open() override;
   void OnOpen() override;
 
+  // The key of the window title ("排行榜" or "成就").
   const std::string& Title() const { return title_; }
   const std::vector<Row>& Rows() const { return rows_; }
 
-  static std::vector<Row> LeaderboardRows(const std::map<std::string, std::vector<LocalGameServices::Score>>& boards);
+  // The tile-connect level board and the block-puzzle score board, by their settings ids.
+  static std::vector<BoardName> AppBoards();
+  // The app's boards first, in `names` order and shown even without scores, then any other
+  // board the platform holds under its id.
+  static std::vector<Row> LeaderboardRows(const std::map<std::string, std::vector<LocalGameServices::Score>>& boards,
+                                          const std::vector<BoardName>& names);
   static std::vector<Row> AchievementRows(const std::map<std::string, LocalGameServices::Achievement>& achievements);
 
 private:
-  void Present(std::string title, std::vector<Row> rows);
+  void Present(std::string titleKey, std::vector<Row> rows);
   void Fill();
 
   std::string title_;
   std::vector<Row> rows_;
-  std::shared_ptr<int> screensAlive_ = std::make_shared<int>(0);
 };
 
 }  // namespace pl
