@@ -199,7 +199,8 @@ void KuvPlayCtrl::BomStar() { meter_.Add(4); }
 
 void KuvPlayCtrl::AfterRemoval() {
   bool moved = false;
-  if (LiveCount() > ShiftFloor[sizeMode_ < 3 ? sizeMode_ : 2] && level_ > 5) {
+  if (LiveCount() > SizeMode::ShiftFloor[static_cast<std::size_t>(sizeMode_ < SizeMode::Count ? sizeMode_ : SizeMode::Count - 1)] &&
+      level_ > 5) {
     moved = rules_.Shift(level_, tiles_, width_, height_);
     live_.Invalidate();
   }

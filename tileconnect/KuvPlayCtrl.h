@@ -84,8 +84,6 @@ public:
   static const std::string& CurrentSet() { return currentSet_; }
   static void SetCurrentSet(std::string name) { currentSet_ = std::move(name); }
 
-  static constexpr int ShiftFloor[3] = {10, 12, 18};
-
 private:
   void Win();
   void OnResult(bool);

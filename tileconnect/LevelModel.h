@@ -13,7 +13,8 @@ inline constexpr int Count = 3;
 inline constexpr std::array<int, Count> Gap = {5, 4, 4};
 inline constexpr std::array<int, Count> Offset = {11, 7, 6};
 inline constexpr std::array<int, Count> ShiftFloor = {10, 12, 18};
-inline constexpr std::array<double, Count> BarHeadRoom = {1.09, 1.07, 1.04};
+// The star bar's head room over three stars, in hundredths so the floor is exact.
+inline constexpr std::array<int, Count> BarHeadRoomPercent = {109, 107, 104};
 }  // namespace SizeMode
 
 struct LevelModel {

@@ -1,18 +1,18 @@
 #include "tileconnect/StarMeter.h"
 
+#include <cstddef>
+
+#include "tileconnect/LevelModel.h"
+
 namespace pl {
-namespace {
-// Head-room factors in hundredths, so the floor is exact.
-constexpr int kHeadRoomPercent[3] = {109, 107, 104};
-}
 
 void StarMeter::Setup(int base, int sizeMode, int currentLevel, int noBonusBelowLevel) {
   base_ = base;
   one_ = base;
   two_ = base * 5 / 2;
   three_ = base * 7 / 2;
-  const int m = sizeMode < 0 ? 0 : (sizeMode > 2 ? 2 : sizeMode);
-  bonus_ = currentLevel < noBonusBelowLevel ? three_ : three_ * kHeadRoomPercent[m] / 100;
+  const int m = sizeMode < 0 ? 0 : (sizeMode >= SizeMode::Count ? SizeMode::Count - 1 : sizeMode);
+  bonus_ = currentLevel < noBonusBelowLevel ? three_ : three_ * SizeMode::BarHeadRoomPercent[static_cast<std::size_t>(m)] / 100;
   dirty_ = true;
 }
 

@@ -63,18 +63,17 @@ void KuvGameWnd::ForgetView() {
   fx_.Forget();
   props_.Forget();
   online_.reset();
+  hint_.Forget();
+  sparks_.Forget();
+  pointer_.Forget();
   buttons_.clear();
   spare_.clear();
-  sparks_.clear();
-  sparePool_.clear();
   fuse_.reset();
-  fuseButton_ = selected_ = hintA_ = hintB_ = nullptr;
+  fuseButton_ = selected_ = nullptr;
   root_ = stars_ = boxs_ = linesLayer_ = lvBox_ = nullptr;
   bigBg_ = nullptr;
   title_ = tipDesc_ = tipLab_ = tipRed_ = faguang_ = ufoRoot_ = nullptr;
   starBar_ = nullptr;
-  handStop_ = nullptr;
-  hintShown_ = false;
 }
 
 void KuvGameWnd::BindChildren() {
@@ -188,23 +187,16 @@ void KuvGameWnd::RebuildBoard(const std::vector<LLLBox*>& tiles, int width, int 
   ++board_;
   selected_ = nullptr;
   countdown_.FlyIn(CurrentLevel());
-  idleHintTimer_ = IdleHintStart;
+  hint_.ResetIdle();
   ClearHint();
   fuse_.reset();
   fuseButton_ = nullptr;
-  boardWidth_ = width;
-  boardHeight_ = height;
-  sizeMode_ = ctrl_ ? ctrl_->SizeModeValue() : 0;
-  const int mode = std::clamp(sizeMode_, 0, 2);
+  const int mode = std::clamp(ctrl_ ? ctrl_->SizeModeValue() : 0, 0, SizeMode::Count - 1);
   UIUtil::SetPage(GetView(), "Model", mode);
   UIUtil::SetPage(root_, "Model", mode);
   UIUtil::SetPage(GetView(), "yindao", GuideActive() ? 1 : 0);
 
-  BoardGeometry g;
-  g.gap = Gap[mode];
-  g.offset = Offset[mode];
-  g.width = width;
-  g.height = height;
+  BoardGeometry g = BoardGeometry::ForMode(mode, width, height);
   bool hammer = false;
   bool ufo = false;
   std::weak_ptr<void> alive = life_;
@@ -255,9 +247,8 @@ void KuvGameWnd::RebuildBoard(const std::vector<LLLBox*>& tiles, int width, int 
   lines_.SetGeometry(g);
   if (hammer) OfferTip(PrefKeys::CuiziTipWnd, MsgId::OpenCuiziTipsWnd);
   if (ufo) OfferTip(PrefKeys::UFOTipWnd, MsgId::OpenUFOTipsWnd);
-  const float boardW = static_cast<float>(2 * g.offset + width * g.tileWidth + (width - 1) * g.gap);
-  const float boardH = static_cast<float>(2 * g.offset + height * g.tileWidth + (height - 1) * g.gap);
-  for (ui::GComponent* c : {root_, boxs_, linesLayer_, stars_}) c->SetSize(boardW, boardH);
+  const ui::Vec2 size = g.Size();
+  for (ui::GComponent* c : {root_, boxs_, linesLayer_, stars_}) c->SetSize(size.x, size.y);
   EntryAnimation(reshuffle);
   if (ctrl_) {
     ctrl_->Meter().MarkDirty();
@@ -312,7 +303,7 @@ void KuvGameWnd::FitBoard() {
 }
 
 void KuvGameWnd::OnTileTap(ui::GButton& button) {
-  idleHintTimer_ = IdleHintStart;
+  hint_.ResetIdle();
   if (!ctrl_) return;
   ctrl_->SetState(PlayState::Start);
   if (!selected_ || selected_ == &button) {
@@ -336,7 +327,7 @@ void KuvGameWnd::OnTileTap(ui::GButton& button) {
   MsgBus::PostNil(MsgId::KUVGuideUpdate);
   CellPath path;
   if (ctrl_->Match(*a, *b, path, false, true)) {
-    idleHintTimer_ = IdleHintStart;
+    hint_.ResetIdle();
     ClearHint();
     int horizontal = 0;
     int vertical = 0;

@@ -20,30 +20,27 @@
 #include "tileconnect/PathGrid.h"
 #include "tileconnect/ui/CountdownBar.h"
 #include "tileconnect/ui/GameOnlineBtn.h"
+#include "tileconnect/ui/HintPulse.h"
 #include "tileconnect/ui/KuvLinkDrawer.h"
 #include "tileconnect/ui/KuvRemovalFx.h"
 #include "tileconnect/ui/PropBar.h"
+#include "tileconnect/ui/SparkTrail.h"
+#include "tileconnect/ui/TutorialPointer.h"
 
 namespace ui {
 class GButton;
 class GComponent;
 class GObject;
 class GProgressBar;
-class GTweener;
 }  // namespace ui
 
 namespace pl {
 
 class KuvGameWnd : public BaseWnd, public IKuvBoardView {
 public:
-  static constexpr int IdleHintStart = 7000;
-  static constexpr int IdleHintStep = 16;
   static constexpr int FreeHintMaxLevel = 4;
   static constexpr int RedTipMaxLevel = 5;
   static constexpr int AlarmBelowMs = 29999;
-  static constexpr int Gap[3] = {5, 4, 4};
-  static constexpr int Offset[3] = {11, 7, 6};
-  static constexpr float ParkPos = 50000;
 
   KuvGameWnd();
   ~KuvGameWnd() override;
@@ -55,8 +52,6 @@ public:
   void OnShow() override;
   void OnClose() override;
   bool OnUpdate(float elapsedMs) override;
-  static constexpr int StarSoundQueue = 3;
-  static constexpr const char* StarSound = "KUV_星星收获";
 
   // The tutorial state (the module knows it); off when never set.
   void SetGuideQuery(std::function<bool()> query) { guide_ = std::move(query); }
@@ -99,20 +94,15 @@ public:
   const BoardGeometry& Geometry() const { return lines_.Geometry(); }
   ui::GComponent* Boxs() const { return boxs_; }
   ui::GComponent* Stars() const { return stars_; }
-  int IdleHintTimer() const { return idleHintTimer_; }
-  bool HintShown() const { return hintShown_; }
-  int SparksInFlight() const { return static_cast<int>(sparks_.size()); }
+  int IdleHintTimer() const { return hint_.IdleTimer(); }
+  bool HintShown() const { return hint_.Shown(); }
+  int SparksInFlight() const { return sparks_.Waiting(); }
   bool HasBombFuse() const { return fuse_.has_value(); }
   const KuvRemovalFx& RemovalFx() const { return fx_; }
   PropBar& Props() { return props_; }
   GameOnlineBtn* OnlineButton() const { return online_.get(); }
 
 private:
-  struct Spark {
-    ui::GObject* obj = nullptr;
-    std::weak_ptr<void> life;
-  };
-
   void BindChildren();
   void BuildContainers();
   void ForgetView();
@@ -129,19 +119,12 @@ private:
   void ReshuffleCheck();
   void EffectLine(int horizontal, int vertical);
   void DrawSparks(const CellPath& path);
-  void FlySpark(ui::GObject& spark, ui::Vec2 to, bool last, int horizontal, int vertical);
   ui::GObject* TargetStar() const;
   ui::Vec2 TargetStarRoot() const;
   void BumpTargetStar();
-  // The star-collect sound: at most StarSoundQueue wait; one plays once the last has ended,
-  // and only with the sound on.
-  void QueueStarSound();
-  void PlayQueuedStarSound(float elapsedMs);
   ui::Vec2 TileCentreRoot(const ui::GButton& button) const;
   void PlayEffect(const char* path, ui::Vec2 rootPos, float scale, float life);
   void ShowDemonstration(const CellPath& path);
-  void Pulse(ui::GButton* button);
-  void StopPulse(ui::GButton* button);
   void FlashHintButton();
   // The four prop flows, run by a tap on an unlocked prop button.
   void OnTipProp(PropButton& button);
@@ -156,7 +139,6 @@ private:
 
   std::function<bool()> guide_;
   KuvPlayCtrl* ctrl_ = nullptr;
-  int idleHintTimer_ = IdleHintStart;
   ui::GComponent* root_ = nullptr;
   ui::GComponent* stars_ = nullptr;
   ui::GComponent* boxs_ = nullptr;
@@ -172,33 +154,24 @@ private:
   ui::GProgressBar* starBar_ = nullptr;
   std::vector<ui::GButton*> buttons_;
   std::vector<ui::GButton*> spare_;
-  std::vector<Spark> sparks_;
-  std::vector<Spark> sparePool_;
   KuvLinkDrawer lines_;
   CountdownBar countdown_;
   PropBar props_;
+  HintPulse hint_;
+  SparkTrail sparks_;
+  TutorialPointer pointer_;
   std::unique_ptr<GameOnlineBtn> online_;
   KuvRemovalFx fx_;
   std::unique_ptr<IRandomSource> random_;
   std::optional<BombFuse> fuse_;
   ui::GButton* fuseButton_ = nullptr;
   ui::GButton* selected_ = nullptr;
-  ui::GButton* hintA_ = nullptr;
-  ui::GButton* hintB_ = nullptr;
-  bool hintShown_ = false;
   bool tutorialPair_ = false;
-  int boardWidth_ = 0;
-  int boardHeight_ = 0;
-  int sizeMode_ = 0;
   int lastShown_ = -1000000;
-  int guideStep_ = 0;
   // Counts board builds: a flight of an earlier board lands without effect.
   int board_ = 0;
-  int starSounds_ = 0;
-  float starSoundBusyMs_ = 0;
   float frameMs_ = 0;
   float starScale_ = 1;
-  ui::GTweener* handStop_ = nullptr;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

@@ -8,19 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/audio/Audio.h"
-#include "framework/audio/SoundPlayer.h"
 #include "framework/bus/MsgBus.h"
-#include "framework/bus/MsgResults.h"
-#include "framework/core/MainScript.h"
 #include "framework/core/ScreenInfo.h"
-#include "framework/effects/EffectObject.h"
-#include "framework/tables/SoundTableMgr.h"
 #include "framework/ui/UIUtil.h"
-#include "shell/GuideHand.h"
-#include "engine/App.h"
-#include "tileconnect/EngineRandomSource.h"
 #include "tileconnect/KuvData.h"
 #include "tileconnect/KuvLevelData.h"
 #include "tileconnect/KuvPlayCtrl.h"
@@ -33,44 +23,12 @@
 #include "ui/GProgressBar.h"
 #include "ui/GRoot.h"
 #include "ui/GTween.h"
-#include "ui/Package.h"
 #include "ui/Transition.h"
 
 namespace pl {
-namespace {
-
-struct GuideStep {
-  Cell first;
-  Cell second;
-  int text;
-  float delay;
-};
-
-constexpr GuideStep GuideSteps[10] = {
-    {{2, 5}, {4, 5}, 1, 1}, {{1, 6}, {3, 6}, 1, 1}, {{1, 3}, {5, 5}, 1, 1}, {{4, 7}, {5, 6}, 2, 1},
-    {{4, 3}, {4, 6}, 2, 2}, {{2, 3}, {3, 4}, 1, 2}, {{4, 3}, {4, 6}, 1, 1}, {{2, 6}, {4, 4}, 1, 1},
-    {{4, 7}, {5, 6}, 1, 1}, {{1, 4}, {5, 7}, 1, 1},
-};
-
-}  // namespace
-
-void KuvGameWnd::Pulse(ui::GButton* button) {
-  ui::TweenManager* tw = UIUtil::Tweens();
-  if (!button || !tw) return;
-  tw->Kill(button);
-  button->SetScale(1, 1);
-  tw->Scale(*button, {0.6f, 0.6f}, 0.25f).SetRepeat(-1, true).SetTarget(button).SetLife(button->LifeToken());
-}
-
-void KuvGameWnd::StopPulse(ui::GButton* button) {
-  ui::TweenManager* tw = UIUtil::Tweens();
-  if (!button || !tw) return;
-  tw->Kill(button);
-  button->SetScale(1, 1);
-}
 
 void KuvGameWnd::ShowHint(bool fromProp, bool free) {
-  if (hintShown_ || !ctrl_) return;
+  if (hint_.Shown() || !ctrl_) return;
   const bool allowed = CurrentLevel() <= FreeHintMaxLevel || KuvData::Use(PropKind::Tip, free);
   CellPath path;
   MoveTest::Result result;
@@ -82,26 +40,8 @@ void KuvGameWnd::ShowHint(bool fromProp, bool free) {
     int horizontal = 0;
     int vertical = 0;
     lines_.Link(path, horizontal, vertical, true, 0, true, 0.5f);
-    hintA_ = ButtonAt(a->X, a->Y);
-    hintB_ = ButtonAt(b->X, b->Y);
-    Pulse(hintA_);
-    Pulse(hintB_);
-    if (hintA_ && hintB_) {
-      const ui::Vec2 pa = TileCentreRoot(*hintA_);
-      const ui::Vec2 pb = TileCentreRoot(*hintB_);
-      GuideHand::StopGuide();
-      GuideHand::ShowMove(pa.x, pa.y, pb.x, pb.y, 1.8f, 1, true, 2);
-      if (ui::TweenManager* tw = UIUtil::Tweens()) {
-        if (handStop_) handStop_->Kill();
-        std::weak_ptr<void> alive = life_;
-        handStop_ = &tw->DelayedCall(3).SetLife(alive).OnComplete([this](ui::GTweener&) {
-          handStop_ = nullptr;
-          GuideHand::StopGuide();
-        });
-      }
-    }
+    hint_.Show(ButtonAt(a->X, a->Y), ButtonAt(b->X, b->Y), static_cast<float>(Geometry().Half()));
     MsgBus::PlayClipSound("KUV_提示", 1);
-    hintShown_ = true;
     // The free hint after an idle spell is no use of the prop.
     if (fromProp) MsgBus::UmengLog("USE", "提示道具");
     return;
@@ -110,11 +50,8 @@ void KuvGameWnd::ShowHint(bool fromProp, bool free) {
 }
 
 void KuvGameWnd::ClearHint() {
-  StopPulse(hintA_);
-  StopPulse(hintB_);
-  hintA_ = hintB_ = nullptr;
+  hint_.Clear();
   lines_.ReleaseModel(LineModel::Hint);
-  hintShown_ = false;
   if (tipLab_) tipLab_->SetVisible(false);
 }
 
@@ -128,8 +65,7 @@ bool KuvGameWnd::Tick(int remainingMs) {
     lastShown_ = remainingMs;
     if (ctrl_) ctrl_->Save();
   }
-  idleHintTimer_ -= IdleHintStep;
-  if (idleHintTimer_ < 0) {
+  if (hint_.IdleTick()) {
     if (CurrentLevel() <= FreeHintMaxLevel) {
       if (tipLab_) {
         tipLab_->SetTextKey("连接一样的图案!");
@@ -138,7 +74,6 @@ bool KuvGameWnd::Tick(int remainingMs) {
       ShowHint(false, true);
     }
     FlashHintButton();
-    idleHintTimer_ = IdleHintStart;
   }
   UpdateAlarm(remainingMs);
   if (!fuse_) return false;
@@ -185,39 +120,8 @@ void KuvGameWnd::DropBombFuse() {
 
 bool KuvGameWnd::OnUpdate(float elapsedMs) {
   frameMs_ = elapsedMs;
-  PlayQueuedStarSound(elapsedMs);
+  sparks_.Update(elapsedMs);
   return BaseWnd::OnUpdate(elapsedMs);
-}
-
-namespace {
-
-// The star clip's length through the game's sound player; 0 (idle next frame) without one.
-float StarClipMs() {
-  if (!MainScript::iinst || !MainScript::iinst->gameObject()) return 0;
-  auto* player = MainScript::iinst->gameObject()->GetComponent<SoundPlayer>();
-  engine::Audio* out = player ? player->Audio() : nullptr;
-  const std::optional<std::string> path = SoundTableMgr::Instance().LoadClip(KuvGameWnd::StarSound);
-  if (!out || !path) return 0;
-  return static_cast<float>(out->ClipLength(out->LoadClip(*path)) * 1000.0);
-}
-
-}  // namespace
-
-void KuvGameWnd::QueueStarSound() {
-  if (starSounds_ < StarSoundQueue) ++starSounds_;
-}
-
-void KuvGameWnd::PlayQueuedStarSound(float elapsedMs) {
-  starSoundBusyMs_ = std::max(0.0f, starSoundBusyMs_ - elapsedMs);
-  if (starSounds_ == 0 || starSoundBusyMs_ > 0) return;
-  IMsgResult* status = MsgBus::PostNil(MsgId::GetSoundStatus);
-  if (!status || status->AsInt() != 1) {
-    starSounds_ = 0;
-    return;
-  }
-  --starSounds_;
-  MsgBus::PlayClipSound(StarSound, 1);
-  starSoundBusyMs_ = StarClipMs();
 }
 
 ui::GObject* KuvGameWnd::DjsBar() const { return countdown_.Bar(); }
@@ -306,29 +210,22 @@ void KuvGameWnd::ShowStars(int litStars, int barMax, int value) {
 }
 
 void KuvGameWnd::OnGuide(int step) {
-  if (step < 1 || step > 10 || !GuideActive()) return;
-  guideStep_ = step;
-  const GuideStep& s = GuideSteps[step - 1];
-  if (tipDesc_) tipDesc_->SetTextKey(s.text == 1 ? "点击匹配相同的图块" : "超过3个转折不能被连接");
+  const TutorialPointer::Step* s = TutorialPointer::Find(step);
+  if (!s || !GuideActive()) return;
+  if (tipDesc_) tipDesc_->SetTextKey(TutorialPointer::TextKey(*s));
   for (ui::GButton* b : buttons_) {
     const LLLBox* t = TileOf(*b);
-    const bool open = t && ((t->X == s.first.X && t->Y == s.first.Y) || (t->X == s.second.X && t->Y == s.second.Y));
+    const bool open = t && TutorialPointer::Opens(*s, t->X, t->Y);
     UIUtil::SetPage(b, "IsCanTouch", open ? 0 : 1);
     b->SetTouchable(open);
   }
-  ui::TweenManager* tw = UIUtil::Tweens();
-  if (!tw) return;
-  std::weak_ptr<void> alive = life_;
-  tw->DelayedCall(s.delay).SetLife(alive).OnComplete([this, step](ui::GTweener&) {
-    if (guideStep_ != step || !GuideActive()) return;
-    const GuideStep& g = GuideSteps[step - 1];
-    ui::GButton* a = ButtonAt(g.first.X, g.first.Y);
-    ui::GButton* b = ButtonAt(g.second.X, g.second.Y);
-    if (!a || !b) return;
-    const ui::Vec2 pa = TileCentreRoot(*a);
-    const ui::Vec2 pb = TileCentreRoot(*b);
-    GuideHand::ShowMove(pa.x, pa.y, pb.x, pb.y, 1, 999999, true, 2);
-  });
+  pointer_.Point(
+      step, [this] { return GuideActive(); },
+      [this](Cell c) -> std::optional<ui::Vec2> {
+        ui::GButton* b = ButtonAt(c.X, c.Y);
+        if (!b) return std::nullopt;
+        return TileCentreRoot(*b);
+      });
 }
 
 }  // namespace pl

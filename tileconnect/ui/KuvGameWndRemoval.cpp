@@ -1,5 +1,5 @@
 // The board window's removals: a tile button leaving the board (with its hammer, saucer and
-// piggy-bank follow-ups), the link's sparks flying to the star bar, the shift glide and the
+// piggy-bank follow-ups), the sparks' flight to the star bar, the shift glide and the
 // reshuffle check after a pair, and the picture removals of the hammer, the bomb prop and
 // the UFO.
 #include <algorithm>
@@ -8,8 +8,6 @@
 
 #include "engine/App.h"
 #include "framework/bus/MsgBus.h"
-#include "framework/core/ScreenInfo.h"
-#include "framework/effects/EffectObject.h"
 #include "framework/ui/UIUtil.h"
 #include "tileconnect/EngineRandomSource.h"
 #include "tileconnect/KuvData.h"
@@ -19,14 +17,13 @@
 #include "ui/Controller.h"
 #include "ui/GButton.h"
 #include "ui/GComponent.h"
-#include "ui/GRoot.h"
 #include "ui/GTween.h"
 
 namespace pl {
 void KuvGameWnd::RemoveButton(ui::GButton& button, bool matched) {
   ui::TweenManager* tw = UIUtil::Tweens();
   if (tw) tw->Kill(&button);
-  if (&button == hintA_ || &button == hintB_) StopPulse(&button);
+  hint_.Leave(button);
   button.SetSelected(false);
   if (selected_ == &button) selected_ = nullptr;
   buttons_.erase(std::remove(buttons_.begin(), buttons_.end(), &button), buttons_.end());
@@ -79,35 +76,13 @@ void KuvGameWnd::ParkButton(ui::GButton& button) {
 }
 
 void KuvGameWnd::DrawSparks(const CellPath& path) {
-  ui::GRoot* root = ui::GRoot::Current();
-  if (!root || path.empty() || !stars_) return;
+  if (path.empty() || !stars_) return;
   std::vector<ui::Vec2> points = lines_.StepPositions();
   const Cell last = path.back();
   const ui::Vec2 lastPos = Geometry().CellPos(last.X, last.Y);
   const float half = static_cast<float>(Geometry().Half());
   points.push_back({lastPos.x + half, lastPos.y + half});
-  for (const ui::Vec2& p : points) {
-    Spark spark;
-    while (!sparePool_.empty() && !spark.obj) {
-      Spark s = sparePool_.back();
-      sparePool_.pop_back();
-      if (!s.life.expired()) spark = s;
-    }
-    if (!spark.obj) {
-      std::unique_ptr<EffectObject> fx = EffectObject::Load("Effect/star_spark");
-      if (!fx) return;
-      EffectObject* placed = static_cast<EffectObject*>(root->AddChild(std::move(fx)));
-      placed->SetTouchable(false);
-      UIUtil::SetLayer(*placed, ScreenInfo::FlyLayer);
-      spark = {placed, placed->LifeToken()};
-    }
-    const ui::Vec2 at = stars_->LocalToRoot(p);
-    spark.obj->SetXY(at.x, at.y);
-    spark.obj->SetScale(1, 1);
-    spark.obj->SetRotation(0);
-    if (auto* fx = dynamic_cast<EffectObject*>(spark.obj)) fx->SetActive(true);
-    sparks_.push_back(spark);
-  }
+  sparks_.Draw(*stars_, points);
 }
 
 ui::GObject* KuvGameWnd::TargetStar() const {
@@ -143,37 +118,13 @@ void KuvGameWnd::AfterPair(int horizontal, int vertical) {
 }
 
 void KuvGameWnd::EffectLine(int horizontal, int vertical) {
-  const ui::Vec2 target = TargetStarRoot();
-  const float span = std::max(1.0f, static_cast<float>(ScreenInfo::Width() - 150));
-  for (std::size_t i = 0; i < sparks_.size(); ++i) {
-    Spark s = sparks_[i];
-    if (s.life.expired()) continue;
-    const ui::Vec2 from{s.obj->X(), s.obj->Y()};
-    const float dist = std::sqrt((target.x - from.x) * (target.x - from.x) + (target.y - from.y) * (target.y - from.y));
-    const float duration = std::clamp(dist / span * 0.75f, 0.2f, 1.0f);
-    ui::TweenManager* tw = UIUtil::Tweens();
-    if (!tw) break;
-    const float angle = std::atan2(target.y - from.y, target.x - from.x) * 57.29578f;
-    tw->Rotate(*s.obj, angle, 0.2f).SetTarget(s.obj).SetLife(s.life);
-    std::weak_ptr<void> alive = life_;
-    tw->Move(*s.obj, target, duration)
-        .SetEase(ui::EaseType::BackIn)
-        .SetTarget(s.obj)
-        .SetLife(s.life)
-        .OnComplete([this, s, alive](ui::GTweener&) {
-          if (alive.expired()) return;
-          if (auto* fx = dynamic_cast<EffectObject*>(s.obj)) fx->SetActive(false);
-          s.obj->SetXY(ParkPos, ParkPos);
-          sparePool_.push_back(s);
-          BumpTargetStar();
-          if (ctrl_) {
-            ctrl_->Meter().MarkDirty();
-            ctrl_->Meter().Refresh(this);
-          }
-          QueueStarSound();
-        });
-  }
-  sparks_.clear();
+  sparks_.Fly(TargetStarRoot(), [this] {
+    BumpTargetStar();
+    if (ctrl_) {
+      ctrl_->Meter().MarkDirty();
+      ctrl_->Meter().Refresh(this);
+    }
+  });
   lines_.Release(horizontal, vertical);
 }
 

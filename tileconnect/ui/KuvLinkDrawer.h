@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tileconnect/PathGrid.h"
+#include "tileconnect/ui/BoardGeometry.h"
 #include "ui/Types.h"
 
 namespace ui {
@@ -15,26 +16,10 @@ class GObject;
 
 namespace pl {
 
-struct BoardGeometry {
-  int tileWidth = 112;
-  int gap = 5;
-  int offset = 11;
-  int width = 5;
-  int height = 8;
-  int Pitch() const { return tileWidth + gap; }
-  int Half() const { return tileWidth / 2; }
-  // Top left of the tile at (x, y) inside "boxs" (also valid for margin cells).
-  ui::Vec2 CellPos(int x, int y) const {
-    return {static_cast<float>((x - 1) * Pitch() + offset), static_cast<float>((y - 1) * Pitch() + offset)};
-  }
-};
-
 enum class LineModel : int { Hint = 0, Match = 1, Demo = 2 };
 
 class KuvLinkDrawer {
 public:
-  static constexpr float ParkPos = 50000;
-
   // `lines` holds the pieces, `stars` the markers; both share the board's coordinates.
   void Attach(ui::GComponent* lines, ui::GComponent* stars);
   void SetGeometry(const BoardGeometry& g) { geometry_ = g; }

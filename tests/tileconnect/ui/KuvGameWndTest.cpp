@@ -312,7 +312,7 @@ TEST(KuvGameWndTest, StarCollectSoundsQueueAndNeedTheSound) {
       continue;
     }
     ASSERT_FALSE(frames.empty());
-    EXPECT_LE(static_cast<int>(frames.size()), KuvGameWnd::StarSoundQueue);
+    EXPECT_LE(static_cast<int>(frames.size()), SparkTrail::SoundQueue);
     for (std::size_t k = 1; k < frames.size(); ++k) EXPECT_GT(frames[k], frames[k - 1]);
   }
 }
