@@ -10,6 +10,7 @@
 #include "framework/bus/MsgResults.h"
 #include "framework/time/DateUtil.h"
 #include "tests/economy/EconomyWorld.h"
+#include "ui/GButton.h"
 
 namespace pl {
 namespace {
@@ -25,26 +26,26 @@ TEST(CoinMgrTest, SpendingAndEarningFollowTheBalance) {
 
   EXPECT_EQ(Post(MsgId::UseCoin, 30), 1);
   EXPECT_EQ(MsgBus::GetCoin(), 70);
-  ASSERT_EQ(w.probe->refash, std::vector<int>{70});
-  ASSERT_EQ(w.probe->tasks.size(), 1u);
-  EXPECT_EQ(w.probe->tasks[0].kind, static_cast<int>(TaskType::LJ_UseCoin));
-  EXPECT_EQ(w.probe->tasks[0].value, 30);
-  EXPECT_EQ(w.probe->tasks[0].flag, 1);
+  ASSERT_EQ(w.probe->Ints(MsgId::RefashCoin), std::vector<int>{70});
+  ASSERT_EQ(w.probe->Count(MsgId::CompleteTask), 1);
+  EXPECT_EQ(w.probe->Of(MsgId::CompleteTask)[0].ints[0], static_cast<int>(TaskType::LJ_UseCoin));
+  EXPECT_EQ(w.probe->Of(MsgId::CompleteTask)[0].ints[1], 30);
+  EXPECT_EQ(w.probe->Of(MsgId::CompleteTask)[0].ints[2], 1);
 
   EXPECT_EQ(Post(MsgId::UseCoin, 70), 1);  // exactly the balance
   EXPECT_EQ(MsgBus::GetCoin(), 0);
   EXPECT_EQ(Post(MsgId::UseCoin, 1), 0);  // refused: nothing changes, nothing is told
   EXPECT_EQ(Post(MsgId::UseCoin, -50), 0);
   EXPECT_EQ(MsgBus::GetCoin(), 0);
-  EXPECT_EQ(w.probe->refash, (std::vector<int>{70, 0}));
-  EXPECT_EQ(w.probe->tasks.size(), 2u);
+  EXPECT_EQ(w.probe->Ints(MsgId::RefashCoin), (std::vector<int>{70, 0}));
+  EXPECT_EQ(w.probe->Count(MsgId::CompleteTask), 2);
 
   EXPECT_EQ(Post(MsgId::InCome, 0), 1);  // still stored, told and reported
-  EXPECT_EQ(w.probe->refash.back(), 0);
-  ASSERT_EQ(w.probe->tasks.size(), 3u);
-  EXPECT_EQ(w.probe->tasks[2].kind, static_cast<int>(TaskType::Daily_GetCoin));
-  EXPECT_EQ(w.probe->tasks[2].value, 0);
-  EXPECT_EQ(w.probe->tasks[2].flag, 1);
+  EXPECT_EQ(w.probe->Ints(MsgId::RefashCoin).back(), 0);
+  ASSERT_EQ(w.probe->Count(MsgId::CompleteTask), 3);
+  EXPECT_EQ(w.probe->Of(MsgId::CompleteTask)[2].ints[0], static_cast<int>(TaskType::Daily_GetCoin));
+  EXPECT_EQ(w.probe->Of(MsgId::CompleteTask)[2].ints[1], 0);
+  EXPECT_EQ(w.probe->Of(MsgId::CompleteTask)[2].ints[2], 1);
   EXPECT_EQ(Post(MsgId::InCome, 250), 1);
   EXPECT_EQ(MsgBus::GetCoin(), 250);
 }

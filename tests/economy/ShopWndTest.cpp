@@ -6,6 +6,7 @@
 #include "economy/ShopWnd.h"
 #include "framework/store/PlayerPrefsMgr.h"
 #include "tests/economy/EconomyWorld.h"
+#include "ui/GButton.h"
 
 namespace pl {
 namespace {

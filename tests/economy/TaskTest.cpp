@@ -48,10 +48,10 @@ TEST(TaskStoreTest, DailyTaskStopsAtItsTargetForTheDayAndCountsOnTheNext) {
   TaskData& ads = *w.Tier(TaskType::Daily_Ads, 0);
   const int target = ads.Row().IntParams;
   ASSERT_GT(target, 0);
-  const int daily = w.probe->Count(Kind(TaskType::LJ_CompleteDaily));  // the login's
+  const int daily = w.Reports(TaskType::LJ_CompleteDaily);  // the login's
   for (int i = 0; i < target + 2; ++i) w.Report(TaskType::Daily_Ads);
   EXPECT_EQ(ads._Progress, target);
-  EXPECT_EQ(w.probe->Count(Kind(TaskType::LJ_CompleteDaily)), daily + 1);
+  EXPECT_EQ(w.Reports(TaskType::LJ_CompleteDaily), daily + 1);
   // The next tier is its own task and keeps counting today.
   EXPECT_EQ(w.Tier(TaskType::Daily_Ads, 1)->_Progress, target + 2);
   w.day += 1;
@@ -61,7 +61,7 @@ TEST(TaskStoreTest, DailyTaskStopsAtItsTargetForTheDayAndCountsOnTheNext) {
   EXPECT_EQ(ads._Progress, target + 1);
   // Both tiers are now at or above their targets: each completion reports again.
   ASSERT_EQ(w.Tier(TaskType::Daily_Ads, 1)->_Progress, w.Tier(TaskType::Daily_Ads, 1)->Row().IntParams);
-  EXPECT_EQ(w.probe->Count(Kind(TaskType::LJ_CompleteDaily)), daily + 3);
+  EXPECT_EQ(w.Reports(TaskType::LJ_CompleteDaily), daily + 3);
 }
 
 TEST(TaskStoreTest, LoginDaysCountOncePerDayAcrossRuns) {
@@ -133,10 +133,10 @@ TEST(TaskStoreTest, ADownloadTaskIsHiddenWhileMoreGamesAreOffButCountsAsRed) {
   w.Seconds(1.1);
   const int red = w.Data().RedCount;
   EXPECT_GE(red, 2);  // the login and the download
-  w.probe->moreGames = true;
+  w.moreGames = true;
   EXPECT_TRUE(has(w.ShownIds(), download));
-  ASSERT_FALSE(w.probe->red.empty());
-  EXPECT_EQ(w.probe->red.back(), red);
+  ASSERT_FALSE(w.probe->Ints(MsgId::TaskRed).empty());
+  EXPECT_EQ(w.probe->Ints(MsgId::TaskRed).back(), red);
   EXPECT_EQ(MsgBus::PostNil(MsgId::GetTaskRed)->AsInt(), red);
 }
 
@@ -229,7 +229,7 @@ TEST(AchievementTest, EachTaskIsReportedOncePerRunAsItsTierSteps) {
     w.Report(TaskType::KUV_Complete_Lv);
     w.Report(TaskType::KUV_Complete_Lv);
     EXPECT_EQ(w.sdk->calls, (std::vector<std::string>{"set " + id + " 100"}));
-    EXPECT_EQ(w.probe->tips.size(), 2u);  // the completion repeats; the report does not
+    EXPECT_EQ(w.tips.size(), 2u);  // the completion repeats; the report does not
     w.Report(TaskType::KUV_Complete_Lv, w.Tier(TaskType::KUV_Complete_Lv, 1)->Row().IntParams, false);
     EXPECT_EQ(w.sdk->calls, (std::vector<std::string>{"set " + id + " 100", "step " + id + " 1"}));
     w.Seconds(1.1);
@@ -244,7 +244,7 @@ TEST(AchievementTest, KindsWithoutAnAchievementAreNotReported) {
   w.Report(TaskType::LJ_LookAds, 1000);
   w.Report(TaskType::LOCK_THEME, 1000);
   EXPECT_TRUE(w.sdk->calls.empty());
-  EXPECT_TRUE(w.probe->tips.empty());
+  EXPECT_TRUE(w.tips.empty());
   EXPECT_FALSE(AchievementIds::IdOf("收藏家").has_value());
   for (const char* name : {"时光旅行", "大富翁", "复仇者", "金币大师", "超越未来", "狂暴之路", "指点迷津", "东山再起",
                            "持之以恒", "扬帆起航", "天生高手", "消除大师"}) {

@@ -74,7 +74,7 @@ TEST_F(TaskWndTest, GoToActsByKindAndAPlainKindReturnsToTheMainWindow) {
   };
   go(TaskType::Daily_Share);
   go(TaskType::Youtube);
-  EXPECT_EQ(w.probe->posted, (std::vector<std::string>{"OnShare", "OnYoutube"}));
+  EXPECT_EQ(w.Moves(), (std::vector<std::string>{"OnShare", "OnYoutube"}));
   const int before = w.coins->Balance();
   go(TaskType::Daily_Ads);
   w.Seconds(3);
@@ -82,7 +82,7 @@ TEST_F(TaskWndTest, GoToActsByKindAndAPlainKindReturnsToTheMainWindow) {
   EXPECT_TRUE(wnd.IsShowing());
   go(TaskType::Daily_PlayGame);
   EXPECT_FALSE(wnd.IsCreated());
-  EXPECT_EQ(w.probe->posted.back(), "OpenMain");
+  EXPECT_EQ(w.Moves().back(), "OpenMain");
 }
 
 TEST_F(TaskWndTest, ClosingReturnsToTheMainWindowUnlessOpenedWithTheNoReturnMark) {
@@ -90,18 +90,18 @@ TEST_F(TaskWndTest, ClosingReturnsToTheMainWindowUnlessOpenedWithTheNoReturnMark
   w.TapCentre(*wnd.CloseButton());
   w.Seconds(0.5);
   EXPECT_FALSE(wnd.IsCreated());
-  EXPECT_EQ(std::count(w.probe->posted.begin(), w.probe->posted.end(), "OpenMain"), 1);
+  EXPECT_EQ(w.probe->Count(MsgId::OpenMain), 1);
   TaskWnd& again = Open(1);
   w.TapCentre(*again.CloseButton());
   w.Seconds(0.5);
   EXPECT_FALSE(again.IsCreated());
-  EXPECT_EQ(std::count(w.probe->posted.begin(), w.probe->posted.end(), "OpenMain"), 1);
+  EXPECT_EQ(w.probe->Count(MsgId::OpenMain), 1);
   // Closed by another window's order, it does not send the player anywhere.
   Open();
   MsgBus::PostNil(MsgId::CloseTaskWnd);
   w.Seconds(0.5);
   EXPECT_EQ(w.tasks->Window(), nullptr);
-  EXPECT_EQ(std::count(w.probe->posted.begin(), w.probe->posted.end(), "OpenMain"), 1);
+  EXPECT_EQ(w.probe->Count(MsgId::OpenMain), 1);
 }
 
 TEST_F(TaskWndTest, AnAchievementFamilyIsClaimedOnceAfterItsTopTier) {
@@ -147,7 +147,7 @@ TEST_F(TaskWndTest, AnAchievementFamilyIsClaimedOnceAfterItsTopTier) {
   ASSERT_NE(row, nullptr);
   EXPECT_FALSE(Btn(row, "_ClaimBtn")->Enabled());
   w.TapCentre(*Btn(row, "_GoToBtn"));
-  EXPECT_EQ(w.probe->posted.back(), "OpenCj");
+  EXPECT_EQ(w.Moves().back(), "OpenCj");
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_P(ChallengeScreenshot, EachWindow) {
     return [i, won, daily](ChallengeWorld& w, std::unique_ptr<BaseWnd>& owned) -> BaseWnd* {
       DailyChallengeWnd* wnd = static_cast<DailyChallengeWnd*>(daily(won)(w, owned));
       w.Seconds(0.5);
-      w.TapChild(wnd, "_Reward" + std::to_string(i));
+      w.TapAt(wnd, "_Reward" + std::to_string(i));
       return wnd->RewardWnd();
     };
   };
@@ -74,8 +74,8 @@ TEST_P(ChallengeScreenshot, EachWindow) {
        }},
       {"moregame", "_Title", "挑战![大]",
        [](ChallengeWorld& w, std::unique_ptr<BaseWnd>&) -> BaseWnd* {
-         w.probe->score = 460;
-         w.probe->best = 2150;
+         w.score = 460;
+         w.best = 2150;
          MsgBus::PostNil(MsgId::OpenMoreGameWnd);
          return w.module->MoreGame();
        }},
@@ -95,7 +95,7 @@ TEST_P(ChallengeScreenshot, EachWindow) {
     const std::string shot = std::string(PAIRLINK_BIN_DIR) + "/challenge_" + c.file + "_" + GetParam().suffix + ".png";
     ASSERT_TRUE(w.stage->SaveScreenshot(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 10000u);
-    ui::GObject* title = ChallengeWorld::Child(wnd, c.titlePath);
+    ui::GObject* title = ChallengeWorld::At(wnd, c.titlePath);
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->Text(), LocaleText::Get(c.title).value_or("?"));
   }

@@ -28,29 +28,29 @@ TEST(ChallengeWinWndTest, EachClaimPaysTheStagesCoinsOrTheDoubleOfAtLeastAHundre
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.stage) + " " + c.button);
     ChallengeWorld w;
-    w.probe->videoOk = c.videoOk;
+    w.probe->videoWatched = c.videoOk;
     ChallengeWinWnd wnd;
     int closed = 0;
     wnd.Setup(c.stage, [&] { ++closed; });
     wnd.Open();
     w.Seconds(0.5);
-    EXPECT_EQ(ChallengeWorld::Child(&wnd, "_CoinLab")->Text(), "x" + std::to_string(ChallengeWinWnd::StageCoins[c.stage]));
-    EXPECT_EQ(ChallengeWorld::Child(&wnd, "_DescLab")->Text(),
+    EXPECT_EQ(ChallengeWorld::At(&wnd, "_CoinLab")->Text(), "x" + std::to_string(ChallengeWinWnd::StageCoins[c.stage]));
+    EXPECT_EQ(ChallengeWorld::At(&wnd, "_DescLab")->Text(),
               "STAGE-" + std::to_string(c.stage + 1));
     EXPECT_EQ(wnd.TitleField()->Text(), LocaleText::Get("胜利！").value_or("?"));
-    ASSERT_TRUE(w.TapChild(&wnd, c.button));
-    EXPECT_TRUE(w.probe->Named("InCome").empty()) << "nothing is paid before the coins land";
+    ASSERT_TRUE(w.TapAt(&wnd, c.button));
+    EXPECT_TRUE(w.probe->Lines("InCome").empty()) << "nothing is paid before the coins land";
     w.Seconds(4);
     if (!c.paid) {
       // No video, no doubling: the window waits for another choice.
       EXPECT_EQ(w.probe->videos, 1);
       EXPECT_TRUE(wnd.IsShowing());
-      EXPECT_TRUE(w.probe->Named("InCome").empty());
+      EXPECT_TRUE(w.probe->Lines("InCome").empty());
       EXPECT_EQ(closed, 0);
       continue;
     }
-    EXPECT_EQ(w.probe->Named("InCome"), (std::vector<std::string>{"InCome " + std::to_string(c.paid)}));
-    EXPECT_EQ(w.probe->Named("UmengLog").back(), "UmengLog InCome 挑战胜利：" + std::to_string(c.stage));
+    EXPECT_EQ(w.probe->Lines("InCome"), (std::vector<std::string>{"InCome " + std::to_string(c.paid)}));
+    EXPECT_EQ(w.probe->Lines("UmengLog").back(), "UmengLog InCome 挑战胜利：" + std::to_string(c.stage));
     EXPECT_FALSE(wnd.IsCreated());
     EXPECT_EQ(closed, 1);
   }
@@ -63,12 +63,12 @@ TEST(ChallengeWinWndTest, TheCloseButtonPaysOnceEvenWhenPressedAgainDuringTheFli
   wnd.Open();
   w.Seconds(0.5);
   ASSERT_NE(wnd.CloseButton(), nullptr);
-  w.Tap(*wnd.CloseButton());
+  w.TapCentre(*wnd.CloseButton());
   w.Frames(2);
-  w.TapChild(&wnd, "_RewardClaimBtnx2");
+  w.TapAt(&wnd, "_RewardClaimBtnx2");
   wnd.Close();
   w.Seconds(4);
-  EXPECT_EQ(w.probe->Named("InCome"), (std::vector<std::string>{"InCome 55"}));
+  EXPECT_EQ(w.probe->Lines("InCome"), (std::vector<std::string>{"InCome 55"}));
   EXPECT_EQ(w.probe->videos, 0);
 }
 
@@ -78,11 +78,11 @@ TEST(ChallengeTargetWndTest, ShowsTheTimeToClearTheBoardInAndStartCloses) {
   wnd.Setup(223500);
   wnd.Open();
   w.Seconds(0.5);
-  ui::GObject* desc = ChallengeWorld::Child(&wnd, "_DescLab");
+  ui::GObject* desc = ChallengeWorld::At(&wnd, "_DescLab");
   EXPECT_EQ(desc->TextKey(), "{0}分钟内消除所有方块!");
   EXPECT_NE(desc->Text().find("03:43"), std::string::npos) << desc->Text();
   EXPECT_EQ(wnd.TitleField()->Text(), LocaleText::Get("目标![大]").value_or("?"));
-  ASSERT_TRUE(w.TapChild(&wnd, "_StartBtn"));
+  ASSERT_TRUE(w.TapAt(&wnd, "_StartBtn"));
   w.Seconds(0.5);
   EXPECT_FALSE(wnd.IsCreated());
 }

@@ -38,7 +38,7 @@ DailyChallengeWnd* OpenDaily(ChallengeWorld& w, std::optional<int> v = std::null
 }
 
 ui::GButton* Button(DailyChallengeWnd* wnd, const std::string& name) {
-  return dynamic_cast<ui::GButton*>(ChallengeWorld::Child(wnd, name));
+  return dynamic_cast<ui::GButton*>(ChallengeWorld::At(wnd, name));
 }
 
 // What a player sees of a chest: 0 locked (gray, untouchable), 1 claimable, 2 claimed.
@@ -128,11 +128,11 @@ TEST(DailyChallengeWndTest, AfterMidnightTheWindowShowsEverythingUndoneAndLocked
   ASSERT_TRUE(wnd->IsShowing());
   EXPECT_EQ(Data::ResetSeconds(), static_cast<int>(Midnight(31)));
   for (int stage : {0, 1, 2, 3}) OpenDaily(w, stage);
-  ASSERT_TRUE(w.TapChild(wnd, "_Reward0"));
+  ASSERT_TRUE(w.TapAt(wnd, "_Reward0"));
   w.Seconds(0.5);
   EXPECT_EQ(ShownStages(wnd), (std::vector<int>{1, 1, 1, 1, 0}));
   EXPECT_EQ(ShownChests(wnd), (std::vector<int>{2, 1, 0}));
-  const std::string before = ChallengeWorld::Child(wnd, "_DescLab")->Text();
+  const std::string before = ChallengeWorld::At(wnd, "_DescLab")->Text();
   EXPECT_TRUE(before == "00:10" || before.rfind("00:0", 0) == 0) << before;
   // The window stays open over midnight: the countdown runs out and the new day starts.
   w.t.app->clock().Advance(11);
@@ -140,7 +140,7 @@ TEST(DailyChallengeWndTest, AfterMidnightTheWindowShowsEverythingUndoneAndLocked
   EXPECT_EQ(ShownStages(wnd), (std::vector<int>{0, 0, 0, 0, 0}));
   EXPECT_EQ(ShownChests(wnd), (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(Data::ResetSeconds(), static_cast<int>(Midnight(32)));
-  EXPECT_EQ(ChallengeWorld::Child(wnd, "_DescLab")->Text().substr(0, 3), "23:");
+  EXPECT_EQ(ChallengeWorld::At(wnd, "_DescLab")->Text().substr(0, 3), "23:");
 
   // Closed over the next midnight, it opens again on a fresh day.
   for (int stage : {0, 1}) OpenDaily(w, stage);
@@ -160,7 +160,7 @@ TEST(DailyChallengeWndTest, ADeviceDateMovedPastMidnightResetsTheOpenWindow) {
   DailyChallengeWnd* wnd = OpenDaily(w);
   OpenDaily(w, 1);
   EXPECT_EQ(ShownChests(wnd), (std::vector<int>{1, 0, 0}));
-  const std::string left = ChallengeWorld::Child(wnd, "_DescLab")->Text();
+  const std::string left = ChallengeWorld::At(wnd, "_DescLab")->Text();
   EXPECT_TRUE(left == "15:00:00" || left.rfind("14:59:5", 0) == 0) << left;
   w.t.app->clock().Advance(15 * 3600);
   w.Seconds(1.5);
@@ -190,19 +190,19 @@ TEST(DailyChallengeWndTest, StartPlaysTheFirstStageNotWonAndIsOffOnceAllFiveAreW
   ui::GButton* start = Button(wnd, "_StarBtn");
   EXPECT_EQ(start->TextKey(), "开始游戏");
   for (int stage : {0, 1, 3}) OpenDaily(w, stage);
-  w.Tap(*start);
-  EXPECT_EQ(w.probe->Named("OpenKUV"), (std::vector<std::string>{"OpenKUV 102"}));
+  w.TapCentre(*start);
+  EXPECT_EQ(w.probe->Lines("OpenKUV"), (std::vector<std::string>{"OpenKUV 102"}));
   EXPECT_FALSE(wnd->IsShowing()) << "the board covers the window";
   OpenDaily(w, 2);
   ASSERT_TRUE(wnd->IsShowing());
-  w.Tap(*start);
-  EXPECT_EQ(w.probe->Named("OpenKUV").back(), "OpenKUV 104");
+  w.TapCentre(*start);
+  EXPECT_EQ(w.probe->Lines("OpenKUV").back(), "OpenKUV 104");
   OpenDaily(w, 4);
   EXPECT_FALSE(start->Enabled());
   EXPECT_TRUE(start->Grayed());
-  w.probe->posts.clear();
-  w.Tap(*start);
-  EXPECT_TRUE(w.probe->Named("OpenKUV").empty());
+  w.probe->posted.clear();
+  w.TapCentre(*start);
+  EXPECT_TRUE(w.probe->Lines("OpenKUV").empty());
   EXPECT_TRUE(wnd->IsShowing());
 }
 
@@ -211,9 +211,9 @@ TEST(DailyChallengeWndTest, TheBottomBarShowsTheChallengeEntryAndPostsTheOthers)
   DailyChallengeWnd* wnd = OpenDaily(w);
   ASSERT_NE(wnd->Bottom(), nullptr);
   EXPECT_EQ(wnd->Bottom()->Model()->SelectedIndex(), BottomBar::Challenge);
-  ASSERT_TRUE(w.TapChild(wnd, "_BottomBtn/_TaskBtn"));
+  ASSERT_TRUE(w.TapAt(wnd, "_BottomBtn/_TaskBtn"));
   w.Seconds(0.5);
-  EXPECT_EQ(w.probe->Named("OpenTaskWnd").size(), 1u);
+  EXPECT_EQ(w.probe->Lines("OpenTaskWnd").size(), 1u);
   // This world has no task window to go to: the daily window stays on its entry.
   EXPECT_TRUE(wnd->IsShowing());
   EXPECT_EQ(wnd->Bottom()->Model()->SelectedIndex(), BottomBar::Challenge);
@@ -239,7 +239,7 @@ TEST(DailyChallengeWndTest, EachChestPaysItsPrizesThroughTheFlights) {
     DailyChallengeWnd* wnd = OpenDaily(w);
     for (int stage : c.stages) OpenDaily(w, stage);
     const std::string chestName = "_Reward" + std::to_string(c.chest);
-    ASSERT_TRUE(w.TapChild(wnd, chestName));
+    ASSERT_TRUE(w.TapAt(wnd, chestName));
     EXPECT_EQ(Data::ChestState(c.chest), Data::Claimed);
     EXPECT_NE(Stored(w).find(c.chest == 0 ? "0,2,0,0" : c.chest == 1 ? "0,2,0" : "0,2,"), std::string::npos);
     EXPECT_EQ(ShownChest(wnd, c.chest), 2);
@@ -248,23 +248,23 @@ TEST(DailyChallengeWndTest, EachChestPaysItsPrizesThroughTheFlights) {
     ASSERT_NE(reward, nullptr);
     ASSERT_TRUE(reward->IsShowing());
     EXPECT_EQ(reward->GetView()->GetController("_Model")->SelectedIndex(), c.chest);
-    ASSERT_TRUE(w.TapChild(reward, c.chest == 2 ? "_ClaimBtn3" : "_ClaimBtn"));
+    ASSERT_TRUE(w.TapAt(reward, c.chest == 2 ? "_ClaimBtn3" : "_ClaimBtn"));
     EXPECT_TRUE(reward->IsFlying());
-    EXPECT_TRUE(w.probe->Named("InCome").empty()) << "nothing is paid before it lands";
+    EXPECT_TRUE(w.probe->Lines("InCome").empty()) << "nothing is paid before it lands";
     w.Seconds(4);
     EXPECT_FALSE(reward->IsCreated());
     if (c.coins) {
-      EXPECT_EQ(w.probe->Named("InCome"), (std::vector<std::string>{"InCome 100"}));
-      EXPECT_EQ(w.probe->Named("UmengLog").back(), "UmengLog InCome 挑战礼包1=>100");
+      EXPECT_EQ(w.probe->Lines("InCome"), (std::vector<std::string>{"InCome 100"}));
+      EXPECT_EQ(w.probe->Lines("UmengLog").back(), "UmengLog InCome 挑战礼包1=>100");
     } else {
-      EXPECT_TRUE(w.probe->Named("InCome").empty());
+      EXPECT_TRUE(w.probe->Lines("InCome").empty());
     }
     EXPECT_EQ(KuvData::Stock(PropKind::Bom), bombs + c.bombs);
     EXPECT_EQ(KuvData::Stock(PropKind::Tip), hints + c.hints);
     EXPECT_EQ(KuvData::Stock(PropKind::Refash), shuffles + c.shuffles);
     EXPECT_EQ(KuvJigsawData::Units()[0]._PtNum, 2 + c.pieces);
     // A claimed chest takes no more taps.
-    w.TapChild(wnd, chestName);
+    w.TapAt(wnd, chestName);
     w.Seconds(0.5);
     EXPECT_FALSE(reward->IsCreated());
   }

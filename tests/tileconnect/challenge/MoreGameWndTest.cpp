@@ -18,24 +18,24 @@ MoreGameWnd* OpenPage(ChallengeWorld& w) {
 
 TEST(MoreGameWndTest, ShowsTheBlockPuzzleScoresAndTheTexts) {
   ChallengeWorld w;
-  w.probe->score = 340;
-  w.probe->best = 1280;
+  w.score = 340;
+  w.best = 1280;
   MoreGameWnd* wnd = OpenPage(w);
   ASSERT_NE(wnd, nullptr);
   ASSERT_TRUE(wnd->IsShowing());
-  const auto text = [&](const char* path) { return ChallengeWorld::Child(wnd, path)->Text(); };
+  const auto text = [&](const char* path) { return ChallengeWorld::At(wnd, path)->Text(); };
   EXPECT_EQ(text("_Title"), LocaleText::Get("挑战![大]").value_or("?"));
   EXPECT_EQ(text("_Item/title"), LocaleText::Get("积木拼图").value_or("?"));
-  EXPECT_EQ(ChallengeWorld::Child(wnd, "_Item/_ScoreLab")->TextKey(), "得分:{0}");
+  EXPECT_EQ(ChallengeWorld::At(wnd, "_Item/_ScoreLab")->TextKey(), "得分:{0}");
   EXPECT_NE(text("_Item/_ScoreLab").find("340"), std::string::npos);
   EXPECT_NE(text("_Item/_BestLab").find(":1280"), std::string::npos);
-  EXPECT_EQ(ChallengeWorld::Child(wnd, "_Item/_PlayBtn")->TextKey(), "开始游戏");
-  EXPECT_EQ(ChallengeWorld::Child(wnd, "_DailyItem/_PlayBtn")->TextKey(), "开始游戏");
+  EXPECT_EQ(ChallengeWorld::At(wnd, "_Item/_PlayBtn")->TextKey(), "开始游戏");
+  EXPECT_EQ(ChallengeWorld::At(wnd, "_DailyItem/_PlayBtn")->TextKey(), "开始游戏");
 
   // The scores are read again each time the page shows.
-  w.TapChild(wnd, "_BackBtn");
+  w.TapAt(wnd, "_BackBtn");
   w.Seconds(0.5);
-  w.probe->score = 12;
+  w.score = 12;
   OpenPage(w);
   EXPECT_NE(text("_Item/_ScoreLab").find("12"), std::string::npos);
   EXPECT_EQ(text("_Item/_ScoreLab").find("340"), std::string::npos);
@@ -55,17 +55,17 @@ TEST(MoreGameWndTest, EachButtonClosesThePageAndLeadsOnItsOwnWay) {
     SCOPED_TRACE(c.button);
     ChallengeWorld w;
     MoreGameWnd* wnd = OpenPage(w);
-    ASSERT_TRUE(w.TapChild(wnd, c.button));
-    EXPECT_TRUE(w.probe->posts.empty()) << "nothing before the page is gone";
+    ASSERT_TRUE(w.TapAt(wnd, c.button));
+    EXPECT_TRUE(w.probe->posted.empty()) << "nothing before the page is gone";
     w.Seconds(0.5);
     EXPECT_FALSE(wnd->IsCreated());
-    EXPECT_EQ(w.probe->posts, c.posts);
+    EXPECT_EQ(w.probe->Lines(), c.posts);
     // A second opening starts without the last choice.
-    w.probe->posts.clear();
+    w.probe->posted.clear();
     OpenPage(w);
     wnd->Close();
     w.Seconds(0.5);
-    EXPECT_EQ(w.probe->posts, (std::vector<std::string>{"OpenMain"}));
+    EXPECT_EQ(w.probe->Lines(), (std::vector<std::string>{"OpenMain"}));
   }
 }
 
@@ -76,7 +76,7 @@ TEST(MoreGameWndTest, ATapOnTheBackdropDoesNotClose) {
   w.Root().HandleTouch({engine::TouchPhase::Ended, 360, 1100});
   w.Seconds(0.5);
   EXPECT_TRUE(wnd->IsShowing());
-  EXPECT_TRUE(w.probe->posts.empty());
+  EXPECT_TRUE(w.probe->posted.empty());
 }
 
 }  // namespace

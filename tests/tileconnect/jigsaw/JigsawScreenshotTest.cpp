@@ -58,7 +58,7 @@ TEST_P(JigsawScreenshot, HalfFilledPicture) {
   w.Open(0);
   w.Seconds(0.5);
   EXPECT_LE(LowestControl(w.wnd), 1180);
-  EXPECT_EQ(test::JigsawWorld::Child(w.wnd, "_StageLab")->Text(), "STAGE2-12");
+  EXPECT_EQ(test::JigsawWorld::At(&w.wnd, "_StageLab")->Text(), "STAGE2-12");
   Save(w, "half");
   // The next picture, not reachable yet.
   w.wnd.List()->ScrollToView(2, true);

@@ -24,10 +24,10 @@ ui::GComponent* ItemAt(JigsawWnd& wnd, int index) {
 ui::GComponent* Pieces(ui::GComponent* item) { return item ? item->GetChildAs<ui::GComponent>("_ImgRoot") : nullptr; }
 int Model(ui::GComponent* item) { return item->GetController("_Model")->SelectedIndex(); }
 float GiftBar(JigsawWnd& wnd) {
-  auto* gift = dynamic_cast<ui::GComponent*>(JigsawWorld::Child(wnd, "_PtLibaoBtn"));
+  auto* gift = dynamic_cast<ui::GComponent*>(JigsawWorld::At(&wnd, "_PtLibaoBtn"));
   return gift->GetChildAs<ui::GProgressBar>("bar")->Value();
 }
-std::string Stage(JigsawWnd& wnd) { return JigsawWorld::Child(wnd, "_StageLab")->Text(); }
+std::string Stage(JigsawWnd& wnd) { return JigsawWorld::At(&wnd, "_StageLab")->Text(); }
 
 // The 25th piece: the newest piece is cut from its place of the picture and fades in and out
 // with the window blocked; then the background unlock follows and touches work again.
@@ -58,10 +58,10 @@ TEST(JigsawWndTest, TwentyFifthPieceRevealsThenAnnouncesTheUnlockedBackground) {
   EXPECT_FALSE(w.wnd.IsCanTouch());
 
   // Blocked: the continue button does nothing while the piece flashes.
-  w.Tap(*JigsawWorld::Child(w.wnd, "_ContinueBtn"));
+  w.TapCentre(*JigsawWorld::At(&w.wnd, "_ContinueBtn"));
   w.Seconds(0.75);  // halfway through the first fade in
   ASSERT_TRUE(w.wnd.IsCreated());
-  ASSERT_TRUE(w.probe->posts.empty());
+  ASSERT_TRUE(w.probe->posted.empty());
   EXPECT_GT(newest->Alpha(), 0.2f);
   EXPECT_LT(newest->Alpha(), 0.8f);
   w.Seconds(0.5);  // on its way out again
@@ -73,14 +73,14 @@ TEST(JigsawWndTest, TwentyFifthPieceRevealsThenAnnouncesTheUnlockedBackground) {
   EXPECT_EQ(newest->Alpha(), 1);
   EXPECT_TRUE(w.wnd.IsCanTouch());
   ASSERT_TRUE(w.wnd.UnlockWnd().IsShowing());
-  EXPECT_EQ(JigsawWorld::Child(w.wnd.UnlockWnd(), "icon")->Icon(), "ui://Game/zjm_zt_theme_bj_3");
-  EXPECT_TRUE(w.probe->posts.empty());
+  EXPECT_EQ(JigsawWorld::At(&w.wnd.UnlockWnd(), "icon")->Icon(), "ui://Game/zjm_zt_theme_bj_3");
+  EXPECT_TRUE(w.probe->posted.empty());
 
-  w.Tap(*JigsawWorld::Child(w.wnd.UnlockWnd(), "_ThemeBtn"));
-  w.Tap(*JigsawWorld::Child(w.wnd.UnlockWnd(), "_OkBtn"));
+  w.TapCentre(*JigsawWorld::At(&w.wnd.UnlockWnd(), "_ThemeBtn"));
+  w.TapCentre(*JigsawWorld::At(&w.wnd.UnlockWnd(), "_OkBtn"));
   w.Seconds(0.5);
   EXPECT_FALSE(w.wnd.UnlockWnd().IsCreated());
-  EXPECT_EQ(w.probe->posts, (std::vector<std::string>{"OpenKUVThemeWnd 1 1"}));
+  EXPECT_EQ(w.probe->Lines(), (std::vector<std::string>{"OpenKUVThemeWnd 1 1"}));
 }
 
 // The reveal needs both a won level and a granted piece; without a reveal every piece shows.
@@ -125,7 +125,7 @@ TEST(JigsawWndTest, GiftOfACompletePictureIsClaimedOnce) {
   EXPECT_EQ(GiftBar(w.wnd), 25);
   EXPECT_EQ(Stage(w.wnd), "STAGE1-25");
 
-  w.Tap(*JigsawWorld::Child(w.wnd, "_PtLibaoBtn"));
+  w.TapCentre(*JigsawWorld::At(&w.wnd, "_PtLibaoBtn"));
   w.Seconds(0.5);
   PtRewardWnd& reward = w.wnd.RewardWnd();
   ASSERT_TRUE(reward.IsShowing());
@@ -134,19 +134,19 @@ TEST(JigsawWndTest, GiftOfACompletePictureIsClaimedOnce) {
             R"([{"_ID":3,"_PtNum":99},{"_ID":6,"_PtNum":0}])");
   EXPECT_EQ(GiftBar(w.wnd), 0);
   EXPECT_EQ(Stage(w.wnd), "STAGE1-25");
-  EXPECT_NE(JigsawWorld::Child(reward, "_CoinLab")->Text().find("150"), std::string::npos);
+  EXPECT_NE(JigsawWorld::At(&reward, "_CoinLab")->Text().find("150"), std::string::npos);
 
-  w.Tap(*JigsawWorld::Child(reward, "_ClaimBtn"));
+  w.TapCentre(*JigsawWorld::At(&reward, "_ClaimBtn"));
   w.Frames(1);
   EXPECT_TRUE(reward.IsFlying());
   EXPECT_FALSE(reward.IsCanTouch());
-  EXPECT_TRUE(w.probe->posts.empty());  // nothing before the coins land
+  EXPECT_TRUE(w.probe->posted.empty());  // nothing before the coins land
   w.Seconds(3);
-  EXPECT_EQ(w.probe->posts, (std::vector<std::string>{"InCome 150"}));
+  EXPECT_EQ(w.probe->Lines(), (std::vector<std::string>{"InCome 150"}));
   EXPECT_FALSE(reward.IsCreated());
 
   // Claimed: the gift now only tells the player to collect the pieces.
-  w.Tap(*JigsawWorld::Child(w.wnd, "_PtLibaoBtn"));
+  w.TapCentre(*JigsawWorld::At(&w.wnd, "_PtLibaoBtn"));
   w.Frames(2);
   EXPECT_FALSE(reward.IsCreated());
   const std::string notice = LocaleText::Get(JigsawWnd::NotFullText).value_or("?");
@@ -155,7 +155,7 @@ TEST(JigsawWndTest, GiftOfACompletePictureIsClaimedOnce) {
     if (auto* label = dynamic_cast<ui::GComponent*>(w.Root().GetChildAt(i)))
       if (ui::GObject* text = label->GetChild("title1"); text && text->Text() == notice) shown = true;
   EXPECT_TRUE(shown);
-  EXPECT_EQ(w.probe->posts.size(), 1u);
+  EXPECT_EQ(w.probe->posted.size(), 1u);
 }
 
 // The backdrop or the close button of the gift pays as the claim button does, once.
@@ -167,11 +167,11 @@ TEST(JigsawWndTest, GiftPaysWhicheverWayItCloses) {
   w.Seconds(0.5);
   PtRewardWnd& reward = w.wnd.RewardWnd();
   ASSERT_NE(reward.CloseButton(), nullptr);
-  w.Tap(*reward.CloseButton());
+  w.TapCentre(*reward.CloseButton());
   w.Seconds(0.3);
   reward.Close();  // a second way out while the coins fly
   w.Seconds(3);
-  EXPECT_EQ(w.probe->posts, (std::vector<std::string>{"InCome 150"}));
+  EXPECT_EQ(w.probe->Lines(), (std::vector<std::string>{"InCome 150"}));
   EXPECT_FALSE(reward.IsCreated());
 }
 
@@ -224,12 +224,12 @@ TEST(JigsawWndTest, ClosingPostsOpenKuvWithContinueElseOpenMain) {
   for (const Case c :
        {Case{"_ContinueBtn", "OpenKUV 1"}, Case{"_BackBtn", "OpenMain"}, Case{"_ContinueBtn", "OpenKUV 1"}}) {
     SCOPED_TRACE(c.button);
-    w.probe->posts.clear();
+    w.probe->posted.clear();
     w.Open(1);
-    w.Tap(*JigsawWorld::Child(w.wnd, c.button));
+    w.TapCentre(*JigsawWorld::At(&w.wnd, c.button));
     w.Seconds(0.5);
     EXPECT_FALSE(w.wnd.IsCreated());
-    EXPECT_EQ(w.probe->posts, (std::vector<std::string>{c.post}));
+    EXPECT_EQ(w.probe->Lines(), (std::vector<std::string>{c.post}));
   }
 }
 
@@ -249,18 +249,18 @@ TEST(JigsawWndTest, ThemeDotAndTopButtons) {
     w.SetLevel(c.level);
     PlayerPrefsMgr::SetInt(std::string(PrefKeys::OpenTheme20Lv), c.stored);
     w.Open(0);
-    EXPECT_EQ(JigsawWorld::Child(w.wnd, "title")->Text(), "Lv." + std::to_string(c.level));
-    auto* theme = dynamic_cast<ui::GButton*>(JigsawWorld::Child(w.wnd, "_ThemeBtn"));
+    EXPECT_EQ(JigsawWorld::At(&w.wnd, "title")->Text(), "Lv." + std::to_string(c.level));
+    auto* theme = dynamic_cast<ui::GButton*>(JigsawWorld::At(&w.wnd, "_ThemeBtn"));
     ASSERT_NE(theme, nullptr);
     EXPECT_EQ(theme->GetController("ShowRed")->SelectedIndex(), c.dot);
-    w.Tap(*theme);
+    w.TapCentre(*theme);
     EXPECT_EQ(theme->GetController("ShowRed")->SelectedIndex(), 0);
     EXPECT_EQ(PlayerPrefsMgr::GetInt(std::string(PrefKeys::OpenTheme20Lv), 0), c.storedAfterTap);
-    auto* free = dynamic_cast<ui::GButton*>(JigsawWorld::Child(w.wnd, "_FreeBtn"));
+    auto* free = dynamic_cast<ui::GButton*>(JigsawWorld::At(&w.wnd, "_FreeBtn"));
     ASSERT_NE(free, nullptr);
     EXPECT_EQ(free->Title(), "+" + std::to_string(CoinMgr::FreeCoinsAmount()));
-    w.Tap(*free);
-    EXPECT_EQ(w.probe->posts, (std::vector<std::string>{"OpenKUVThemeWnd 1 1", "OpenFreeCoins"}));
+    w.TapCentre(*free);
+    EXPECT_EQ(w.probe->Lines(), (std::vector<std::string>{"OpenKUVThemeWnd 1 1", "OpenFreeCoins"}));
   }
 }
 

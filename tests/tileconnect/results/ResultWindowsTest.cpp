@@ -63,12 +63,12 @@ TEST(GameOverWinWndTest, WinPaysAndMovesThePlayerOn) {
     win.Open();
     w.Seconds(0.5);
     ASSERT_TRUE(win.IsShowing());
-    EXPECT_EQ(w.probe->Count("CompleteTask 1703 1"), 1);
+    EXPECT_EQ(w.probe->Count("CompleteTask 1703 1 1"), 1);
     EXPECT_EQ(KuvLevelData::TotalStars(), 4 + c.stars);
     EXPECT_EQ(win.GetView()->GetChild("_CoinLab")->Text(), "+" + std::to_string(c.coins));
     EXPECT_FLOAT_EQ(BarValue(win), static_cast<float>(GameOverWinWnd::BarStart(c.level)));
 
-    w.Tap(win, "_NextBtn");  // blocked while the bar waits and runs
+    EXPECT_TRUE(w.TapAt(&win, "_NextBtn"));  // blocked while the bar waits and runs
     w.Seconds(3);
     EXPECT_TRUE(win.IsShowing());
     EXPECT_FALSE(win.IsCanTouch());
@@ -79,8 +79,8 @@ TEST(GameOverWinWndTest, WinPaysAndMovesThePlayerOn) {
     EXPECT_EQ(MsgBus::GetCoin(), balance);
     EXPECT_EQ(KuvLevelData::CurrentLevel(), c.level);
 
-    w.Tap(win, "_NextBtn");
-    w.Tap(win, "_NextBtn");  // a second press while the coins fly changes nothing
+    EXPECT_TRUE(w.TapAt(&win, "_NextBtn"));
+    EXPECT_TRUE(w.TapAt(&win, "_NextBtn"));  // a second press while the coins fly changes nothing
     w.Seconds(3);
     EXPECT_FALSE(win.IsCreated());
     EXPECT_EQ(MsgBus::GetCoin(), balance + c.coins);
@@ -138,12 +138,12 @@ TEST(GameOverWinWndTest, StarsAppearOneByOneWithTheirSounds) {
   win.Setup(3, 10, 2, 0, false);
   win.Open();
   w.Seconds(0.3);
-  EXPECT_EQ(w.probe->Count("PlayClipSound KUV_结算跳星星1"), 1);
-  EXPECT_EQ(w.probe->Count("PlayClipSound KUV_结算跳星星2"), 0);
+  EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, "KUV_结算跳星星1"), 1);
+  EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, "KUV_结算跳星星2"), 0);
   w.Seconds(0.5);
-  EXPECT_EQ(w.probe->Count("PlayClipSound KUV_结算跳星星2"), 1);
+  EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, "KUV_结算跳星星2"), 1);
   w.Seconds(1);
-  EXPECT_EQ(w.probe->Count("PlayClipSound KUV_结算跳星星3"), 0);
+  EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, "KUV_结算跳星星3"), 0);
 
   // Under a notch the stars sit lower by the inset, in UI units.
   ScreenInfo::SetMetrics(1440, 2620, 120);
@@ -186,10 +186,10 @@ TEST(GameOverWinWndTest, TwentiethLevelOpensTheStarBox) {
   ASSERT_TRUE(box->IsShowing());
   EXPECT_TRUE(box->IsCanTouch());  // in the very frame it opens
   w.Seconds(0.5);
-  EXPECT_EQ(w.probe->Count("PlayClipSound 通用-礼包奖励"), 0);
+  EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, "通用-礼包奖励"), 0);
   win.GetView()->GetChild("_Star3")->SetVisible(false);
 
-  w.Tap(*box, "_Claim");
+  EXPECT_TRUE(w.TapAt(box, "_Claim"));
   w.Seconds(3);
   EXPECT_FALSE(box->IsCreated());
   EXPECT_EQ(MsgBus::GetCoin(), balance + 100);
@@ -207,7 +207,7 @@ TEST(GameOverWinWndTest, TaskButtonAndItsRedDot) {
   for (const Case c : {Case{-1, 0}, Case{0, 0}, Case{3, 1}}) {
     SCOPED_TRACE(c.answer);
     ResultsWorld w;
-    w.probe->taskRed = c.answer;
+    w.taskRed = c.answer;
     GameOverWinWnd win;
     win.Setup(2, 5, 1, 0, false);
     win.Open();
@@ -219,7 +219,7 @@ TEST(GameOverWinWndTest, TaskButtonAndItsRedDot) {
     EXPECT_EQ(red->SelectedIndex(), c.page);
     win.SetTaskRed(c.page == 0 ? 2 : 0);
     EXPECT_EQ(red->SelectedIndex(), c.page == 0 ? 1 : 0);
-    w.Tap(win, "_TaskBtn");
+    EXPECT_TRUE(w.TapAt(&win, "_TaskBtn"));
     EXPECT_EQ(w.probe->Count("OpenTaskWnd 1"), 1);
   }
 }
@@ -234,7 +234,7 @@ TEST(GameOverWinWndTest, UnlockLevelAnnouncesTheNewSet) {
   win.Setup(level, 30, 2, 0, false);
   win.Open();
   w.Seconds(4.5);
-  w.Tap(win, "_NextBtn");
+  EXPECT_TRUE(w.TapAt(&win, "_NextBtn"));
   w.Seconds(3);
   AutoUnlockWnd* unlock = win.UnlockWnd();
   ASSERT_NE(unlock, nullptr);
@@ -248,9 +248,9 @@ TEST(GameOverWinWndTest, UnlockLevelAnnouncesTheNewSet) {
   EXPECT_EQ(icon->URL(), "ui://Game/zt_" + row->ResName);
   EXPECT_EQ(KuvLevelData::CurrentLevel(), level);
 
-  w.Tap(*unlock, "_ThemeBtn");
+  EXPECT_TRUE(w.TapAt(unlock, "_ThemeBtn"));
   EXPECT_EQ(w.probe->Count("OpenKUVThemeWnd 1 0"), 1);
-  w.Tap(*unlock, "_OkBtn");
+  EXPECT_TRUE(w.TapAt(unlock, "_OkBtn"));
   w.Seconds(1);
   EXPECT_FALSE(unlock->IsCreated());
   EXPECT_FALSE(win.IsCreated());
@@ -269,7 +269,7 @@ TEST(AutoUnlockWndTest, UnknownSetLeavesTheIconEmpty) {
   ASSERT_TRUE(wnd.IsShowing());
   EXPECT_EQ(wnd.GetView()->GetChildAs<ui::GLoader>("icon")->URL(), "");
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "没查到：Images 501"));
-  w.Tap(wnd, "_OkBtn");
+  EXPECT_TRUE(w.TapAt(&wnd, "_OkBtn"));
   w.Seconds(0.5);
   EXPECT_TRUE(closed);
 }
@@ -281,10 +281,10 @@ TEST(GameOverFailWndTest, ReportsTheFailAndReplaysTheLevel) {
   fail.Open();
   w.Seconds(0.5);
   ASSERT_TRUE(fail.IsShowing());
-  EXPECT_EQ(w.probe->Count("PlayClipSound 通用-失败"), 1);
+  EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, "通用-失败"), 1);
   EXPECT_EQ(w.probe->Count("UmengLvFail 7"), 1);
   EXPECT_EQ(w.probe->Count("OpenKUV 0"), 0);
-  w.Tap(fail, "_NextBtn");
+  EXPECT_TRUE(w.TapAt(&fail, "_NextBtn"));
   w.Seconds(0.5);
   EXPECT_FALSE(fail.IsCreated());
   EXPECT_EQ(w.probe->Count("OpenKUV 0"), 1);

@@ -27,7 +27,7 @@ TEST(StarWndTest, FortyNineStarsDoNothing) {
   w.Seconds(0.5);
   ASSERT_TRUE(wnd.IsShowing());
   EXPECT_EQ(OkPage(wnd), 1);
-  w.Tap(wnd, "_OkBtn");
+  EXPECT_TRUE(w.TapAt(&wnd, "_OkBtn"));
   w.Seconds(1);
   EXPECT_EQ(KuvLevelData::TotalStars(), 49);
   EXPECT_EQ(wnd.Gift(), nullptr);
@@ -44,20 +44,20 @@ TEST(StarWndTest, FiftyStarsOpenTheGiftWhoseClosingClosesTheChest) {
   wnd.Open();
   w.Seconds(0.5);
   EXPECT_EQ(OkPage(wnd), 0);
-  w.Tap(wnd, "_OkBtn");
-  w.Tap(wnd, "_OkBtn");  // the gift is up: no second fifty
+  EXPECT_TRUE(w.TapAt(&wnd, "_OkBtn"));
+  EXPECT_TRUE(w.TapAt(&wnd, "_OkBtn"));  // the gift is up: no second fifty
   EXPECT_EQ(KuvLevelData::TotalStars(), 3);
   EXPECT_EQ(PlayerPrefsMgr::GetInt(std::string(PrefKeys::KUVMaxStar), -1), 3);
   OpenStarWnd* gift = wnd.Gift();
   ASSERT_NE(gift, nullptr);
   EXPECT_FALSE(gift->IsLevelBox());
   EXPECT_FALSE(gift->IsCanTouch());  // blocked while it opens
-  EXPECT_EQ(w.probe->Count("PlayClipSound 通用-礼包奖励"), 1);
+  EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, "通用-礼包奖励"), 1);
   w.Seconds(0.5);
   ASSERT_TRUE(gift->IsShowing());
   EXPECT_TRUE(gift->IsCanTouch());
 
-  w.Tap(*gift, "_Claim");
+  EXPECT_TRUE(w.TapAt(gift, "_Claim"));
   w.Seconds(3);
   EXPECT_FALSE(gift->IsCreated());
   EXPECT_FALSE(wnd.IsCreated());
@@ -91,14 +91,14 @@ TEST(OpenStarWndTest, PlainAndDoubledClaims) {
     w.Seconds(0.5);
     const std::string twice = gift.GetView()->GetChild("_ClaimBtnx2")->Text();
     EXPECT_TRUE(twice.size() > 3 && twice.ends_with(" x2")) << twice;
-    w.Tap(gift, "_ClaimBtnx2");
+    EXPECT_TRUE(w.TapAt(&gift, "_ClaimBtnx2"));
     EXPECT_EQ(w.probe->videos, 1);
     w.Seconds(3);
     if (!c.watched) {
       EXPECT_TRUE(gift.IsShowing());
       EXPECT_EQ(MsgBus::GetCoin(), balance);
       EXPECT_EQ(closed, 0);
-      w.Tap(gift, "_Claim");
+      EXPECT_TRUE(w.TapAt(&gift, "_Claim"));
       w.Seconds(3);
     }
     EXPECT_FALSE(gift.IsCreated());

@@ -1,0 +1,85 @@
+// The headless app the game tests share: the UI stage on the shipped packages (drawn only for
+// screenshots), the module set the world boots, one PostProbe in the analytics slot, and the
+// steps every test takes: frames and seconds at the world's rate, a tap at the centre of an
+// object, an object by path. A feature world derives from it and adds only its own pieces.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "framework/bus/MsgBus.h"
+#include "framework/core/BootConfig.h"
+#include "framework/core/MainScript.h"
+#include "framework/core/ModuleHub.h"
+#include "framework/core/ScreenInfo.h"
+#include "framework/ui/BaseWnd.h"
+#include "framework/ui/UiStage.h"
+#include "tests/framework/core/FrameworkTestSupport.h"
+#include "tests/framework/core/WorldSetup.h"
+#include "tests/support/PostProbe.h"
+#include "ui/GComponent.h"
+#include "ui/GRoot.h"
+#include "ui/ObjectPath.h"
+
+namespace pl::test {
+
+class GameWorld {
+public:
+  // `prefsFile`: ":memory:" or a path several worlds (runs) share in turn.
+  explicit GameWorld(double framesPerSecond, std::string prefsFile = ":memory:")
+      : fps(framesPerSecond), t(1.0 / framesPerSecond, std::move(prefsFile)), probeOwner_(std::make_unique<PostProbe>()) {
+    probe = probeOwner_.get();
+    stage = &AddShippedStage(t);
+  }
+  GameWorld(const GameWorld&) = delete;
+  GameWorld& operator=(const GameWorld&) = delete;
+
+  // Starts `boot` with the probe in the analytics slot: phase 1 and one frame, then
+  // `beforePhase2` (prefs the modules read at phase 2), then phase 2.
+  void Boot(BootConfig boot, const std::function<void()>& beforePhase2 = {}) {
+    boot.modules.Set(ModuleSlot::Analytics, [this]() -> std::unique_ptr<IModule> { return std::move(probeOwner_); });
+    main = &t.app->CreateObject(MainScript::ObjectName).AddComponent<MainScript>(std::move(boot));
+    ScreenInfo::SetMetrics(720, 1280, 0);
+    t.Frames(1);
+    if (beforePhase2) beforePhase2();
+    MsgBus::PostNil(MsgId::InitMgrCtrl);
+  }
+  template <class M>
+  M* Find() const {
+    return main->Hub()->Find<M>();
+  }
+
+  void Frames(int n) { t.Frames(n); }
+  void Seconds(double s) { Frames(static_cast<int>(s * fps + 0.5)); }
+  ui::GRoot& Root() { return stage->Root(); }
+  // A press and release on the centre of `obj`, as a finger would.
+  void TapCentre(const ui::GObject& obj) {
+    const ui::Vec2 p = obj.LocalToGlobal({obj.Width() / 2, obj.Height() / 2});
+    Root().HandleTouch({engine::TouchPhase::Began, p.x, p.y});
+    Root().HandleTouch({engine::TouchPhase::Ended, p.x, p.y});
+  }
+  // Taps the object at `path` of the window's view; false when it is not there.
+  bool TapAt(const BaseWnd* wnd, const std::string& path) {
+    ui::GObject* obj = At(wnd, path);
+    if (obj) TapCentre(*obj);
+    return obj != nullptr;
+  }
+  // The descendant at a path of names ("_MainPanel/_Content/item0"), or nullptr.
+  static ui::GObject* At(ui::GComponent* from, const std::string& path) {
+    return from ? ui::FindByPath(*from, path) : nullptr;
+  }
+  // The object at `path` of the window's view (nullptr while the window has none).
+  static ui::GObject* At(const BaseWnd* wnd, const std::string& path) { return At(wnd ? wnd->GetView() : nullptr, path); }
+
+  const double fps;
+  TestApp t;
+  UiStage* stage = nullptr;
+  MainScript* main = nullptr;
+  PostProbe* probe = nullptr;  // owned by the hub once booted
+
+private:
+  std::unique_ptr<PostProbe> probeOwner_;
+};
+
+}  // namespace pl::test

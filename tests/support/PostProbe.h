@@ -1,0 +1,130 @@
+// The module a test world puts in the analytics slot (those worlds run no analytics): it
+// records the posts it is told to, as typed records, and stands in for the ads where a world
+// asks. Each recorded id names its record kind; a post of another kind is logged by RecordAs
+// and recorded without fields, so a window posting the wrong kind shows in the test's log.
+#pragma once
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/bus/MsgRecords.h"
+#include "framework/bus/RecordAs.h"
+#include "framework/core/GameModule.h"
+#include "tests/support/Posted.h"
+
+namespace pl::test {
+
+class PostProbe : public GameModule {
+public:
+  // Records every post of `ids`, reading the record as `R` (a nil record passes as any kind).
+  template <class R>
+  void Record(std::initializer_list<MsgId> ids) {
+    for (MsgId id : ids)
+      Register(id, [this, id](IMsg* m) -> IMsgResult* {
+        Keep<R>(id, m);
+        return nullptr;
+      });
+  }
+  // ShowVideo is recorded, counted in `videos` and answered at once with `videoWatched`.
+  void StandInForVideos() {
+    Register(MsgId::ShowVideo, [this](IMsg* m) -> IMsgResult* {
+      ++videos;
+      if (auto* c = Keep<MsgCallBackBool>(MsgId::ShowVideo, m); c && c->_Cb) c->_Cb(videoWatched);
+      return nullptr;
+    });
+  }
+  // The interstitial kind of ad: each request of `ids` is recorded and its callback kept for
+  // AnswerAd, or answered at once when `adAnswer` holds a value.
+  void StandInForAds(std::initializer_list<MsgId> ids) {
+    for (MsgId id : ids)
+      Register(id, [this, id](IMsg* m) -> IMsgResult* {
+        auto* c = Keep<MsgCallBackBool>(id, m);
+        if (!c || !c->_Cb) return nullptr;
+        if (adAnswer) {
+          c->_Cb(*adAnswer);
+        } else {
+          pendingAd = c->_Cb;
+        }
+        return nullptr;
+      });
+  }
+  // Answers the kept ad request once.
+  void AnswerAd(bool watched) {
+    auto cb = std::move(pendingAd);
+    pendingAd = nullptr;
+    if (cb) cb(watched);
+  }
+  // Answers the query `id` with what `answer` makes at the time of the post.
+  void Reply(MsgId id, std::function<IMsgResult*()> answer) {
+    Register(id, [answer = std::move(answer)](IMsg*) { return answer(); });
+  }
+
+  std::vector<Posted> Of(MsgId id) const {
+    std::vector<Posted> out;
+    for (const Posted& p : posted)
+      if (p.id == id) out.push_back(p);
+    return out;
+  }
+  int Count(MsgId id) const { return static_cast<int>(Of(id).size()); }
+  int Count(const std::string& line) const {
+    int n = 0;
+    for (const Posted& p : posted) n += p.Line() == line ? 1 : 0;
+    return n;
+  }
+  // The lines of the posts whose line starts with `prefix`, oldest first.
+  std::vector<std::string> Lines(const std::string& prefix = "") const {
+    std::vector<std::string> out;
+    for (const Posted& p : posted)
+      if (const std::string line = p.Line(); line.rfind(prefix, 0) == 0) out.push_back(line);
+    return out;
+  }
+  // The lines of the posts of `ids`, oldest first.
+  std::vector<std::string> LinesOf(std::initializer_list<MsgId> ids) const {
+    std::vector<std::string> out;
+    for (const Posted& p : posted)
+      if (std::find(ids.begin(), ids.end(), p.id) != ids.end()) out.push_back(p.Line());
+    return out;
+  }
+  // The first number of each post of `id`, oldest first.
+  std::vector<int> Ints(MsgId id) const {
+    std::vector<int> out;
+    for (const Posted& p : Of(id))
+      if (!p.ints.empty()) out.push_back(p.ints.front());
+    return out;
+  }
+  // The first text of each post of `id` (the sound name of PlayClipSound), oldest first.
+  std::vector<std::string> Texts(MsgId id) const {
+    std::vector<std::string> out;
+    for (const Posted& p : Of(id))
+      if (!p.texts.empty()) out.push_back(p.texts.front());
+    return out;
+  }
+  int CountText(MsgId id, const std::string& text) const {
+    int n = 0;
+    for (const std::string& t : Texts(id)) n += t == text ? 1 : 0;
+    return n;
+  }
+
+  std::vector<Posted> posted;
+  int videos = 0;
+  bool videoWatched = true;
+  std::optional<bool> adAnswer;
+  std::function<void(bool)> pendingAd;
+
+private:
+  template <class R>
+  R* Keep(MsgId id, IMsg* m) {
+    Posted p;
+    p.id = id;
+    R* r = nullptr;
+    if (RecordOrNil(m, r) && r) CopyFields(*r, p);
+    posted.push_back(std::move(p));
+    return r;
+  }
+};
+
+}  // namespace pl::test
