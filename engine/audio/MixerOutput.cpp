@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/audio/AlsaQuiet.h"
 
 namespace engine::audio {
 namespace {
@@ -20,6 +21,7 @@ int MixVolume(float v) {
 }  // namespace
 
 std::unique_ptr<MixerOutput> MixerOutput::Open() {
+  QuietAlsaMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("audio: no audio subsystem, recording only: ") + SDL_GetError());
     return nullptr;

@@ -175,8 +175,8 @@ TEST(KuvSavedRangesTest, OutOfRangeValuesReadAsTheDefaultWithOneLogLine) {
     test::KuvWorld world;
     world.app.app->prefs().SetInt(std::string(c.key), c.stored);
     std::vector<std::string> errors;
-    const int sub = engine::Log::Subscribe([&](engine::LogLevel level, std::string_view text) {
-      if (level >= engine::LogLevel::Warning && text.find(c.key) != std::string_view::npos) errors.emplace_back(text);
+    const int sub = engine::Log::Subscribe([&](engine::LogLevel severity, std::string_view text) {
+      if (severity >= engine::LogLevel::Warning && text.find(c.key) != std::string_view::npos) errors.emplace_back(text);
     });
     EXPECT_EQ(c.read(), c.expected);
     EXPECT_EQ(c.read(), c.expected);
