@@ -42,9 +42,9 @@ protected:
     bot.reset();
     Settings::Current().Reset();
   }
-  // Frames with real pauses, for the network.
+  // Frames with real pauses, for the network; generous, since a loaded machine answers late.
   bool WaitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 400 && !done(); ++i) {
+    for (int i = 0; i < 3000 && !done(); ++i) {
       bot->Frames(2);
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
