@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ui/GRoot.h"
 
@@ -123,6 +124,12 @@ void GTextField::Relayout() {
     shrink_ = std::max(0.3f, Width() / textSize_.x);
     LayoutRich(maxWidth);
   }
+  // Wrapped text shrinks until its lines fit the height as well.
+  if (autoSize_ == AutoSize::Shrink && wrap && Height() > 0)
+    while (textSize_.y > Height() && shrink_ > 0.3f) {
+      shrink_ = std::max(0.3f, shrink_ * 0.94f);
+      LayoutRich(maxWidth);
+    }
   switch (autoSize_) {
     case AutoSize::Both: SetSize(std::ceil(textSize_.x), std::ceil(textSize_.y)); break;
     case AutoSize::Height: SetSize(Width(), std::ceil(textSize_.y)); break;
@@ -162,16 +169,26 @@ void GTextField::LayoutRich(float maxWidth) {
         std::string_view take = seg;
         engine::TextMetrics m = Measure(take, st, 0);
         if (maxWidth > 0 && x + m.width > maxWidth) {
-          std::size_t fit = 0;
-          float used = 0;
+          // The longest prefix that fits, measured whole: glyph by glyph the spaces between
+          // words measure nothing (measuring trims them) and lines ran past the field.
+          std::vector<std::size_t> ends;
           for (std::size_t i = 0; i < seg.size();) {
-            std::size_t n = SeqLen(static_cast<unsigned char>(seg[i]));
-            float w = Measure(seg.substr(i, n), st, 0).width;
-            if (x + used + w > maxWidth && (fit > 0 || x > 0)) break;
-            used += w;
-            i += n;
-            fit = i;
+            i += SeqLen(static_cast<unsigned char>(seg[i]));
+            ends.push_back(std::min(i, seg.size()));
           }
+          auto fits = [&](std::size_t end) {
+            std::string_view part = seg.substr(0, end);
+            return x + Measure(part, st, 0).width + TrailingSpaceWidth(part, st) <= maxWidth;
+          };
+          std::size_t lo = 0, hi = ends.size();  // ends[0, lo) fit, ends[hi, …) do not
+          while (lo < hi) {
+            const std::size_t mid = (lo + hi) / 2;
+            if (fits(ends[mid])) lo = mid + 1;
+            else hi = mid;
+          }
+          std::size_t fit = lo > 0 ? ends[lo - 1] : 0;
+          // A line that holds nothing yet takes at least one character.
+          if (fit == 0 && x == 0 && !ends.empty()) fit = ends[0];
           if (fit == 0) {
             endLine();
             continue;

@@ -8,6 +8,7 @@
 #include "UiTestUtil.h"
 #include "engine/Resources.h"
 #include "engine/render/Renderer.h"
+#include "ui/GTextField.h"
 
 namespace ui {
 namespace {
@@ -55,6 +56,40 @@ TEST(ScreenshotTest, ShowcaseRendersToPng) {
     for (float y = 540; y < 600; y += 2)
       if (px(x, y) == 0xffffffffu) ++white;
   EXPECT_GT(white, 5);
+}
+
+// With the real font, wrapped lines keep inside the field: the spaces between words count
+// when a line is filled. A shrinking field that wraps makes its font smaller until every
+// line fits its height too.
+TEST(ScreenshotTest, WrappedTextKeepsInsideItsField) {
+  engine::Resources res(test::DataDir());
+  auto renderer = engine::Renderer::CreateOffscreen(450, 800, res);
+  ASSERT_TRUE(renderer);
+  GRoot root;
+  root.SetWindowSize(450, 800);
+  root.SetRenderer(renderer.get());
+  const std::string text = "Impossible de relier des tuiles avec plus de trois lignes !";
+  struct Case {
+    AutoSize mode;
+    float height;
+  };
+  for (const Case c : {Case{AutoSize::None, 200}, Case{AutoSize::Shrink, 200}, Case{AutoSize::Shrink, 60}}) {
+    GTextField field;
+    field.SetFontSize(28);
+    field.SetBold(true);
+    field.SetOutline({0, 0, 0, 1}, 3);
+    field.SetAutoSize(c.mode);
+    field.SetSize(592, c.height);
+    field.SetText(text);
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    SCOPED_TRACE(c.height);
+    EXPECT_LE(field.TextSize().x, field.Width());
+    engine::TextStyle style;
+    style.size = field.EffectiveFontSize();
+    EXPECT_GT(field.TextSize().y, root.MeasureText("A", style, 0).height * 1.5f) << "the text wraps";
+    if (c.mode == AutoSize::Shrink) EXPECT_LE(field.TextSize().y, field.Height());
+    if (c.height == 200) EXPECT_EQ(field.EffectiveFontSize(), 28.f) << "fits without shrinking";
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "tileconnect/KuvData.h"
 #include "ui/Controller.h"
 #include "ui/GComponent.h"
+#include "ui/GTextField.h"
 
 namespace pl {
 namespace {
@@ -164,6 +165,57 @@ TEST(KuvGameWndScreenshotTest, RefusedLink) {
   ASSERT_FALSE(w.wnd.Lines().Markers().empty());
   ASSERT_TRUE(w.stage->SaveScreenshot(std::string(PAIRLINK_BIN_DIR) + "/kuv_board_refused.png"));
 }
+
+// The notice of a refused link (levels 1-5) fits its red bar in every language, the long
+// European ones included (kuv_board_refused_<language>.png for the eye).
+class RefusedLinkNotice : public ::testing::TestWithParam<Lang> {};
+
+TEST_P(RefusedLinkNotice, FitsItsBar) {
+  LocaleMgr::Instance().Reset();
+  BoardWorld w;
+  LocaleMgr::Instance().ChangeLanguage(GetParam().name);
+  // A pair of equal pictures that no line of three segments joins.
+  LLLBox* first = nullptr;
+  LLLBox* second = nullptr;
+  for (int tries = 0; tries < 20 && !first; ++tries) {
+    w.Start(2);
+    const auto tiles = w.ctrl.Tiles();
+    for (std::size_t i = 0; i < tiles.size() && !first; ++i)
+      for (std::size_t j = i + 1; j < tiles.size() && !first; ++j) {
+        CellPath path;
+        if (tiles[i]->_ImgIndex == tiles[j]->_ImgIndex && !w.ctrl.Match(*tiles[i], *tiles[j], path, false, false))
+          first = tiles[i], second = tiles[j];
+      }
+  }
+  ASSERT_NE(first, nullptr);
+  w.TapTile(*first);
+  w.TapTile(*second);
+  w.Seconds(0.3);
+  ui::GComponent* view = w.wnd.GetView();
+  auto* notice = dynamic_cast<ui::GTextField*>(view->GetChild("_TipRedBtn"));
+  const ui::GObject* bar = view->GetChild("_TipRedBack");
+  ASSERT_NE(notice, nullptr);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(notice->Visible());
+  EXPECT_EQ(notice->TextKey().value_or(""), "不允许连接超过三条线的方块!");
+  // The drawn text, centred in its field, inside the field and so inside the bar.
+  const ui::Vec2 text = notice->TextSize();
+  EXPECT_LE(text.x, notice->Width() + 0.5f) << notice->DisplayText();
+  EXPECT_LE(text.y, notice->Height() + 0.5f) << notice->DisplayText();
+  const Rect field = RootRect(*notice, notice->Width(), notice->Height());
+  const Rect back = RootRect(*bar, bar->Width(), bar->Height());
+  EXPECT_TRUE(field.x0 >= back.x0 && field.x1 <= back.x1 && field.y0 >= back.y0 && field.y1 <= back.y1);
+  // Shrunk no further than still reads on a phone.
+  EXPECT_GE(notice->EffectiveFontSize(), 18.f);
+  ASSERT_TRUE(w.stage->SaveScreenshot(std::string(PAIRLINK_BIN_DIR) + "/kuv_board_refused_" + GetParam().suffix + ".png"));
+  LocaleMgr::Instance().Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RefusedLinkNotice,
+                         ::testing::Values(Lang{"English", "en"}, Lang{"ChineseSimplified", "zh"}, Lang{"French", "fr"},
+                                           Lang{"German", "de"}, Lang{"Russian", "ru"}, Lang{"Portuguese", "pt"},
+                                           Lang{"Indonesian", "id"}, Lang{"Vietnamese", "vi"}),
+                         [](const ::testing::TestParamInfo<Lang>& p) { return std::string(p.param.suffix); });
 
 }  // namespace
 }  // namespace pl
