@@ -17,12 +17,14 @@ public:
 
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "FreeCoinsWnd"; }
-  bool UseBatching() const override { return false; }
-  void OnOpen() override;
 
   void OnLookAds();
   // A video succeeded and the coins are on their way (the button waits for them).
   bool IsGranting() const { return granting_; }
+
+protected:
+  bool UseBatching() const override { return false; }
+  void OnOpen() override;
 
 private:
   bool granting_ = false;

@@ -45,11 +45,8 @@ public:
 
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "ShopWnd"; }
-  bool UseBatching() const override { return false; }
   // The bottom banner only on the coin page.
   std::uint8_t GetAdsPos() const override;
-  void OnOpen() override;
-  void OnShown() override;
   using BaseWnd::Close;
   void Close(std::function<void()> onClosed) override;
 
@@ -64,6 +61,11 @@ public:
   void OnRemoveAds();
   void OnLookAds();
   void OnBuyItem(int index);
+
+protected:
+  bool UseBatching() const override { return false; }
+  void OnOpen() override;
+  void OnShown() override;
 
 private:
   void Bind();

@@ -24,11 +24,6 @@ public:
 
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "TaskWnd"; }
-  bool UseBatching() const override { return false; }
-  void OnOpen() override;
-  void OnClose() override;
-  void OnCloseClick(ui::EventContext& ctx) override;
-  void OnBlankClick() override;
 
   void SetNoReturn(bool noReturn) { noReturn_ = noReturn; }
   void Refresh();
@@ -42,6 +37,13 @@ public:
   void Claim(TaskData& task, ui::GObject* row);
   void GoTo(TaskData& task);
   void ClaimAchievement(TaskData& task, ui::GObject* row);
+
+protected:
+  bool UseBatching() const override { return false; }
+  void OnOpen() override;
+  void OnClose() override;
+  void OnCloseClick(ui::EventContext& ctx) override;
+  void OnBlankClick() override;
 
 private:
   void CloseByPlayer();

@@ -22,13 +22,15 @@ public:
   std::string ComponentName() const override { return "DayRewardWnd"; }
   // Its frame and pictures are drawn from the "Game" package, which is added first.
   void Open() override;
-  void OnOpen() override;
   void Close(std::function<void()> onClosed) override;
   using BaseWnd::Close;
 
   void OnLookAds();
   bool IsPaying() const { return paying_; }
   bool VideoWatched() const { return videoWatched_; }
+
+protected:
+  void OnOpen() override;
 
 private:
   void Pay();

@@ -19,7 +19,6 @@ public:
 
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "HandleUnlockWnd2"; }
-  void OnOpen() override;
   bool OnUpdate(float elapsedMs) override;
 
   // `lv` is kept for the callers' sake and not used.
@@ -28,6 +27,9 @@ public:
 
   void OnBuy();
   void OnLookAds();
+
+protected:
+  void OnOpen() override;
 
 private:
   int price_ = 0;

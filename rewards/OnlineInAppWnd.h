@@ -18,11 +18,13 @@ public:
 
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "OnlineInAppWnd"; }
-  void OnOpen() override;
   bool OnUpdate(float elapsedMs) override;
 
   void OnInApp();
   bool IsGranting() const { return granting_; }
+
+protected:
+  void OnOpen() override;
 
 private:
   bool granting_ = false;

@@ -15,7 +15,6 @@ public:
 
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "OnlineRewardWnd"; }
-  void OnOpen() override;
   bool OnUpdate(float elapsedMs) override;
   void Close(std::function<void()> onClosed) override;
   using BaseWnd::Close;
@@ -24,6 +23,9 @@ public:
   int Coins() const { return coins_; }
   int Multiplier() const { return multiplier_; }
   void OnClaimTriple();
+
+protected:
+  void OnOpen() override;
 
 private:
   int coins_ = DefaultCoins;

@@ -30,16 +30,18 @@ public:
 
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "SignWnd"; }
-  bool BlankCloses() const override { return false; }
   void Open() override;
-  void OnOpen() override;
-  void OnShown() override;
 
   void Claim();
   void OnLookAds();
   int DayIndex() const { return dayIndex_; }
   int Multiplier() const { return multiplier_; }
   bool IsClaiming() const { return claiming_; }
+
+protected:
+  bool BlankCloses() const override { return false; }
+  void OnOpen() override;
+  void OnShown() override;
 
 private:
   ui::GComponent* Item(int i) const;

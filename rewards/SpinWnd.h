@@ -35,10 +35,8 @@ public:
 
   std::string PackageName() const override { return "ZhuanPanWnd"; }
   std::string ComponentName() const override { return "SpinWnd"; }
-  bool BlankCloses() const override { return false; }
   // Its parts are drawn from the "Game" package, which is added first.
   void Open() override;
-  void OnOpen() override;
   bool OnUpdate(float elapsedMs) override;
   void Close(std::function<void()> onClosed) override;
   using BaseWnd::Close;
@@ -54,6 +52,10 @@ public:
   int Result() const { return result_; }
   bool IsStopping() const { return stopping_; }
   bool IsPrizeShown() const { return prizeShown_; }
+
+protected:
+  bool BlankCloses() const override { return false; }
+  void OnOpen() override;
 
 private:
   void StartSpin();

@@ -28,8 +28,6 @@ public:
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "ThemeWnd"; }
   std::uint8_t GetAdsPos() const override;
-  void OnOpen() override;
-  void OnClose() override;
 
   // Called by the opener right after Open: the "_Model" page, the tab page and an action
   // that runs once when the window closes.
@@ -40,6 +38,10 @@ public:
   void OnSetClick(int set);
   void OnBgClick(int a);
   HandleUnlockWnd2* Unlock() const { return unlock_.get(); }
+
+protected:
+  void OnOpen() override;
+  void OnClose() override;
 
 private:
   void RenderSet(int i, ui::GObject& item);

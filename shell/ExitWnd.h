@@ -11,11 +11,13 @@ public:
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "ExitWnd"; }
   std::uint8_t GetAdsPos() const override { return 6; }
-  void OnOpen() override;
-  void OnClose() override;
 
   // Ends the app through the engine, so every component sees the quit and prefs are saved.
   static void QuitApp();
+
+protected:
+  void OnOpen() override;
+  void OnClose() override;
 };
 
 }  // namespace pl

@@ -10,10 +10,12 @@ class GoodWnd : public BaseWnd {
 public:
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "GoodWnd"; }
-  bool BlankCloses() const override { return false; }
-  void OnOpen() override;
 
   void PressStar(int n);
+
+protected:
+  bool BlankCloses() const override { return false; }
+  void OnOpen() override;
 };
 
 }  // namespace pl

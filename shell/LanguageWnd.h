@@ -9,6 +9,8 @@ class LanguageWnd : public BaseWnd {
 public:
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "LanguageWnd"; }
+
+protected:
   void OnOpen() override;
 };
 

@@ -9,9 +9,11 @@ class SettingWnd : public BaseWnd {
 public:
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "SettingWnd"; }
-  void OnOpen() override;
   // The keyed texts, and the current language's own name.
   void RefreshLanguage() override;
+
+protected:
+  void OnOpen() override;
 };
 
 }  // namespace pl

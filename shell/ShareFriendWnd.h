@@ -10,6 +10,8 @@ public:
   std::string PackageName() const override { return "Vesselo"; }
   std::string ComponentName() const override { return "ShareFriendWnd"; }
   std::uint8_t GetAdsPos() const override { return 4; }
+
+protected:
   void OnOpen() override;
 };
 

@@ -14,15 +14,17 @@ public:
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "StopWnd"; }
   std::uint8_t GetAdsPos() const override { return 6; }
+
+  // Real seconds (they run while the game clock stands still).
+  static double RealSeconds();
+  double OpenedAt() const { return openedAt_; }
+
+protected:
   void OnOpen() override;
   void OnClose() override;
   void OnCloseClick(ui::EventContext& ctx) override;
   void SetShowTransitions() override {}
   void SetHideTransitions() override {}
-
-  // Real seconds (they run while the game clock stands still).
-  static double RealSeconds();
-  double OpenedAt() const { return openedAt_; }
 
 private:
   double openedAt_ = 0;

@@ -44,9 +44,7 @@ public:
 
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "1010AddOneWnd"; }
-  bool UseBatching() const override { return false; }
 
-  void OnOpen() override;
   bool OnUpdate(float elapsedMs) override;
   void RefreshBg() override;
 
@@ -82,6 +80,10 @@ public:
   // Slot anchor (the shape's tray position) in root coordinates.
   ui::Vec2 AnchorRoot(int slot) const;
   ui::GComponent* GamePanel() const { return panel_; }
+
+protected:
+  bool UseBatching() const override { return false; }
+  void OnOpen() override;
 
 private:
   void Build();

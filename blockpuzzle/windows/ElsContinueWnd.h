@@ -27,15 +27,17 @@ public:
 
   void SetOutcomes(std::function<void()> accepted, std::function<void()> declined);
 
-  void OnOpen() override;
-  void OnShown() override;
-  void OnClose() override;
   bool OnUpdate(float elapsedMs) override;
 
   bool IsCounting() const { return counting_; }
   float LeftMs() const { return leftMs_; }
   bool FirstFree() const { return firstFree_; }
   bool Accepted() const { return accepted_; }
+
+protected:
+  void OnOpen() override;
+  void OnShown() override;
+  void OnClose() override;
 
 private:
   void Accept();

@@ -28,19 +28,20 @@ public:
 
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "1010GameOverWnd"; }
-  bool BlankCloses() const override { return false; }
 
   static int CoinsFor(int score);
 
   void SetOutcomes(std::function<void()> restart, std::function<void()> home);
   void SetScore(int score, int best, int bestAtStart);
 
-  void OnOpen() override;
-  void OnClose() override;
-
   ClooseStatus Choice() const { return choice_; }
   int Coins() const { return coins_; }
   bool IsLeaving() const { return leaving_; }
+
+protected:
+  bool BlankCloses() const override { return false; }
+  void OnOpen() override;
+  void OnClose() override;
 
 private:
   void Leave(ClooseStatus choice);

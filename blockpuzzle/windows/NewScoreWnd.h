@@ -18,11 +18,12 @@ public:
 
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "NewScore"; }
-  bool UseBatching() const override { return false; }
 
   // Opens the window; `act` runs once when it has closed.
   void Show(std::function<void()> act);
 
+protected:
+  bool UseBatching() const override { return false; }
   void OnOpen() override;
   void OnClose() override;
 

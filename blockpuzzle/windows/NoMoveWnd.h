@@ -19,6 +19,7 @@ public:
   // The title key, the action run once after closing, the alpha of "panel".
   void Setup(std::string title, std::function<void()> onClose, float panelAlpha);
 
+protected:
   void OnOpen() override;
   void OnClose() override;
 

@@ -173,8 +173,7 @@ void BaseWnd::PlayHideTransition(std::function<void()> done) {
 void BaseWnd::Show() {
   if (!IsCreated()) return;
   view_->SetVisible(true);
-  if (TopOnShow())
-    if (WndMgr* mgr = WndMgr::Instance()) mgr->BringToFront(this);
+  if (WndMgr* mgr = WndMgr::Instance()) mgr->BringToFront(this);
   OnShow();
   RefreshBg();
 }
@@ -182,7 +181,6 @@ void BaseWnd::Show() {
 void BaseWnd::Hide() {
   if (!IsCreated()) return;
   view_->SetVisible(false);
-  OnHide();
 }
 
 void BaseWnd::Close() { Close({}); }

@@ -3,8 +3,9 @@
 // ("_CoinBtn" + "icon", "_BtmPanel" with "title", "_CloseBtn", "_Blank", "bg" + "icon",
 // controller "_IsDefultBg"), shown with a random one of "up_in" / "left_in" and hidden with
 // its partner "down_out" / "right_out". Closing blocks touches with the shared "_Occlude"
-// part of "UtilsPkg" until the view is disposed. Subclasses name their package and component
-// and bind their own children in OnOpen.
+// part of "UtilsPkg" until the view is disposed. Callers open, close and hide; subclasses
+// name their package and component, bind their own children in OnOpen and override the
+// protected hooks.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -44,44 +45,25 @@ public:
   BaseWnd(const BaseWnd&) = delete;
   BaseWnd& operator=(const BaseWnd&) = delete;
 
-  bool IsShowing() const override;
-  ui::GComponent* GetView() const override { return IsCreated() ? view_ : nullptr; }
-  virtual bool TopOnShow() const { return true; }
-  // Kept for the window catalogue; our renderer has no batching switch to pass it to.
-  virtual bool UseBatching() const { return true; }
-  virtual bool IsCreated() const;
-  virtual std::string PackageName() const = 0;
-  std::string ComponentName() const override = 0;
-  virtual bool BlankCloses() const { return true; }
-  std::uint8_t GetAdsPos() const override { return 4; }
-  virtual int Layer() const;
+  // What callers do with a window.
+  virtual void Open();
   virtual void Close();
   virtual void Close(std::function<void()> onClosed);
-  virtual void OnClose();
-  virtual void Hide();
-  virtual void OnHide() {}
+  void Hide();
+
+  virtual std::string PackageName() const = 0;
+  std::string ComponentName() const override = 0;
+  bool IsCreated() const;
+  bool IsShowing() const override;
+  ui::GComponent* GetView() const override { return IsCreated() ? view_ : nullptr; }
+  std::uint8_t GetAdsPos() const override { return 4; }
   bool OnUpdate(float elapsedMs) override;
   void RefreshCoin(int balance) override;
-  virtual void Open();
-  virtual void OnShown() {}
-  virtual void SetShowTransitions();
-  virtual void SetHideTransitions();
-  virtual void BindCloseAndBlank();
-  virtual void OnBlankClick();
-  virtual void OnCloseClick(ui::EventContext& ctx);
-  virtual void BindCoinButton();
-  virtual void OnShow() {}
-  virtual void OnOpen() { RefreshLanguage(); }
   void RefreshBg() override;
   // Re-applies every text key of the view (the bottom bar's included); subclasses with texts
   // built from values add them after calling this.
   void RefreshLanguage() override;
-
-  void Show();
-  void EnsureOccluder();
-  void BlockTouch();
-  void UnblockTouch();
-  void SetTitle(std::string_view key);
+  // False while the occluder swallows touches (closing, or a window's own busy spell).
   bool IsCanTouch();
 
   // Bound children (null when the component has none).
@@ -100,8 +82,31 @@ public:
   bool IsHiding() const { return hiding_; }
   const WndTransitions& Transitions() const { return *transitions_; }
 
+protected:
+  // Hooks of the life cycle, in the order they run.
+  virtual void SetShowTransitions();
+  virtual void SetHideTransitions();
+  virtual void OnOpen() { RefreshLanguage(); }
+  virtual void OnShow() {}
+  virtual void OnShown() {}
+  virtual void OnClose();
+  virtual void OnBlankClick();
+  virtual void OnCloseClick(ui::EventContext& ctx);
+  virtual bool BlankCloses() const { return true; }
+  virtual int Layer() const;
+  // Kept for the window catalogue; our renderer has no batching switch to pass it to.
+  virtual bool UseBatching() const { return true; }
+
+  void Show();
+  void EnsureOccluder();
+  void BlockTouch();
+  void UnblockTouch();
+  void SetTitle(std::string_view key);
+
 private:
+  void BindCoinButton();
   void BindBottomPanel();
+  void BindCloseAndBlank();
   void BindBackground();
   void PlayShowTransition(std::function<void()> done);
   void PlayHideTransition(std::function<void()> done);

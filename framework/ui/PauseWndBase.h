@@ -20,13 +20,12 @@ public:
   std::string ComponentName() const override { return "PauseWnd"; }
   std::uint8_t GetAdsPos() const override { return 4; }
 
-  void OnOpen() override;
-  void OnShow() override;
-  void OnClose() override;
-
   PauseChoice Choice() const { return choice_; }
 
 protected:
+  void OnOpen() override;
+  void OnShow() override;
+  void OnClose() override;
   virtual void BindThemeButton();
   virtual void OnTheme();
   virtual void ExtraHook() {}

@@ -14,11 +14,13 @@ public:
 
   std::string PackageName() const override { return "SplashWnd"; }
   std::string ComponentName() const override { return "SplashWnd"; }
-  void OnShow() override;
   bool OnUpdate(float elapsedMs) override;
-  void OnClose() override;
 
   bool Shown() const { return shown_; }
+
+protected:
+  void OnShow() override;
+  void OnClose() override;
 
 private:
   bool shown_ = false;

@@ -28,8 +28,6 @@ public:
 
   ~MoreGameWnd2() override;
   void SetCloseCallback(std::function<void(bool)> cb) { closeCallback_ = std::move(cb); }
-  void OnOpen() override;
-  void OnClose() override;
   void RefreshLanguage() override;
   // The back key closes the window while it takes input and is the top window.
   bool OnUpdate(float elapsedMs) override;
@@ -38,6 +36,10 @@ public:
 
   // "&referrer=utm_source={0}&utm_medium={0}&…" with {0} = the package, "." as "_".
   static std::string MakeReferrer(const std::string& packageName);
+
+protected:
+  void OnOpen() override;
+  void OnClose() override;
 
 private:
   void RenderItem(int index, ui::GObject& item);

@@ -20,17 +20,19 @@ class AdOverlayWnd : public BaseWnd, public IAdPresenter {
 public:
   std::string PackageName() const override { return "UtilsPkg"; }
   std::string ComponentName() const override { return "AdOverlay"; }
-  int Layer() const override;
-  bool BlankCloses() const override { return false; }
   // The banners stay as they are under the ad: the layout in force (none without the ads module).
   std::uint8_t GetAdsPos() const override;
 
   bool Show(AdOverlaySession& session) override;
   void Close() override;
-  void OnOpen() override;
   bool OnUpdate(float elapsedMs) override;
 
   const AdOverlaySession* Session() const { return session_; }
+
+protected:
+  int Layer() const override;
+  bool BlankCloses() const override { return false; }
+  void OnOpen() override;
 
 private:
   void Refresh();

@@ -34,13 +34,11 @@ public:
 
   std::string PackageName() const override { return "UtilsPkg"; }
   std::string ComponentName() const override { return "GameServices"; }
-  bool BlankCloses() const override { return false; }
   std::uint8_t GetAdsPos() const override { return 0; }
 
   void ShowLeaderboards(const std::map<std::string, std::vector<LocalGameServices::Score>>& boards) override;
   void ShowAchievements(const std::map<std::string, LocalGameServices::Achievement>& achievements) override;
   void Open() override;
-  void OnOpen() override;
 
   // The key of the window title ("排行榜" or "成就").
   const std::string& Title() const { return title_; }
@@ -53,6 +51,10 @@ public:
   static std::vector<Row> LeaderboardRows(const std::map<std::string, std::vector<LocalGameServices::Score>>& boards,
                                           const std::vector<BoardName>& names);
   static std::vector<Row> AchievementRows(const std::map<std::string, LocalGameServices::Achievement>& achievements);
+
+protected:
+  bool BlankCloses() const override { return false; }
+  void OnOpen() override;
 
 private:
   void Present(std::string titleKey, std::vector<Row> rows);

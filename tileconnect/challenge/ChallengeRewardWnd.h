@@ -24,12 +24,14 @@ public:
 
   void Setup(int chest) { chest_ = chest; }
   int Chest() const { return chest_; }
-  void OnOpen() override;
   using BaseWnd::Close;
   void Close(std::function<void()> onClosed) override;
 
   // The prizes are on their way; the window closes when they have landed.
   bool IsFlying() const { return flying_; }
+
+protected:
+  void OnOpen() override;
 
 private:
   // One icon of package item `item` from `cell`'s picture; `grant` runs when it lands.

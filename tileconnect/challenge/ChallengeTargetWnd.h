@@ -17,6 +17,8 @@ public:
   std::string ComponentName() const override { return "ChallengeTargetWnd"; }
 
   void Setup(int levelTimeMs) { levelTimeMs_ = levelTimeMs; }
+
+protected:
   void OnOpen() override;
 
 private:

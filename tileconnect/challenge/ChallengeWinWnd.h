@@ -25,8 +25,6 @@ public:
 
   // `stage` 0..4; `onClosed` runs once the window has closed.
   void Setup(int stage, std::function<void()> onClosed);
-  void OnOpen() override;
-  void OnClose() override;
   using BaseWnd::Close;
   void Close(std::function<void()> onClosed) override;
 
@@ -35,6 +33,10 @@ public:
   int Payout() const;
   bool IsDoubled() const { return doubled_; }
   bool IsFlying() const { return flying_; }
+
+protected:
+  void OnOpen() override;
+  void OnClose() override;
 
 private:
   void OnClaimDouble();

@@ -25,9 +25,6 @@ public:
   std::string ComponentName() const override { return "DailyChallengeWnd"; }
   std::uint8_t GetAdsPos() const override { return 0; }
 
-  void OnOpen() override;
-  void OnShow() override;
-  void OnClose() override;
   bool OnUpdate(float elapsedMs) override;
 
   // Shows the stored state: stage and chest buttons, the start button.
@@ -36,6 +33,11 @@ public:
   std::int64_t TimeLeftMs() const { return leftMs_; }
   BottomBar* Bottom() const { return bottom_.get(); }
   ChallengeRewardWnd* RewardWnd() const { return reward_.get(); }
+
+protected:
+  void OnOpen() override;
+  void OnShow() override;
+  void OnClose() override;
 
 private:
   void BindButtons();

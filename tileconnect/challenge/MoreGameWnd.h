@@ -19,13 +19,14 @@ public:
 
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "MoreGameWnd"; }
-  bool BlankCloses() const override { return false; }
 
+  Choice GetChoice() const { return choice_; }
+
+protected:
+  bool BlankCloses() const override { return false; }
   void OnOpen() override;
   void OnShow() override;
   void OnClose() override;
-
-  Choice GetChoice() const { return choice_; }
 
 private:
   void Bind(const char* path, Choice choice);

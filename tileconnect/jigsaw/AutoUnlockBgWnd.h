@@ -18,6 +18,8 @@ public:
   // The background ID to show; then Open().
   void Setup(int id) { id_ = id; }
   int BackgroundId() const { return id_; }
+
+protected:
   void OnOpen() override;
   void OnShow() override;
 

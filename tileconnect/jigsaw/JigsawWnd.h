@@ -40,9 +40,6 @@ public:
   std::string ComponentName() const override { return "PtGameWnd"; }
   // v = 1 after a won level (the newest piece is revealed when one was granted), 0 otherwise.
   void Setup(int v);
-  void OnOpen() override;
-  void OnShow() override;
-  void OnClose() override;
 
   void OnContinue();
   void OnBack();
@@ -56,6 +53,11 @@ public:
   ui::GList* List() const { return list_; }
   PtRewardWnd& RewardWnd() const { return *reward_; }
   AutoUnlockBgWnd& UnlockWnd() const { return *unlock_; }
+
+protected:
+  void OnOpen() override;
+  void OnShow() override;
+  void OnClose() override;
 
 private:
   void RenderItem(int index, ui::GObject& item);

@@ -19,12 +19,14 @@ public:
 
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "PtRewardWnd"; }
-  void OnOpen() override;
   using BaseWnd::Close;
   void Close(std::function<void()> onClosed) override;
 
   // The coins are on their way; the window closes when they land.
   bool IsFlying() const { return flying_; }
+
+protected:
+  void OnOpen() override;
 
 private:
   bool flying_ = false;

@@ -30,9 +30,6 @@ public:
   std::string ComponentName() const override { return "MainWnd"; }
   std::uint8_t GetAdsPos() const override { return 0; }
 
-  void OnOpen() override;
-  void OnShow() override;
-  void OnClose() override;
   bool OnUpdate(float elapsedMs) override;
   void RefreshLanguage() override;
 
@@ -48,6 +45,11 @@ public:
 
   PigWnd* Pig() const { return pig_.get(); }
   OnlineInAppBtn* OnlineBtn() const { return online_.get(); }
+
+protected:
+  void OnOpen() override;
+  void OnShow() override;
+  void OnClose() override;
 
 private:
   void BindButtons();

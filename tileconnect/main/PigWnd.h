@@ -25,11 +25,8 @@ public:
 
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "PigWnd"; }
-  bool BlankCloses() const override { return false; }
 
   void Setup(std::function<void()> onClose);
-  void OnOpen() override;
-  void OnClose() override;
   bool OnUpdate(float elapsedMs) override;
   void RefreshLanguage() override;
 
@@ -42,6 +39,11 @@ public:
   // Coins are flying and the piggy breaks when they land; presses wait for it.
   bool IsBreaking() const { return breaking_; }
   bool IsFlashing() const { return flashing_; }
+
+protected:
+  bool BlankCloses() const override { return false; }
+  void OnOpen() override;
+  void OnClose() override;
 
 private:
   void RefreshBar();

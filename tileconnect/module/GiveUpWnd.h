@@ -13,10 +13,12 @@ public:
 
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "GiveUpWnd"; }
-  void OnOpen() override;
-  void OnClose() override;
 
   bool GaveUp() const { return gaveUp_; }
+
+protected:
+  void OnOpen() override;
+  void OnClose() override;
 
 private:
   bool gaveUp_ = false;

@@ -20,12 +20,14 @@ public:
 
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override;
-  void OnOpen() override;
 
   TipKind Kind() const { return kind_; }
   const char* TitleKey() const;
   // The text of "_DescLab"; null for the rules window.
   const char* DescKey() const;
+
+protected:
+  void OnOpen() override;
 
 private:
   TipKind kind_;

@@ -20,9 +20,6 @@ public:
 
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "BuyToolsWnd"; }
-  bool BlankCloses() const override { return false; }
-  void OnOpen() override;
-  void OnClose() override;
 
   // Call before Open(): the kind shown (0..3) and what closing runs.
   void Setup(int kind, std::function<void()> onClose);
@@ -33,6 +30,11 @@ public:
 
   int Kind() const { return kind_; }
   int Price() const { return price_; }
+
+protected:
+  bool BlankCloses() const override { return false; }
+  void OnOpen() override;
+  void OnClose() override;
 
 private:
   bool ValidKind() const { return kind_ >= 0 && kind_ <= 3; }

@@ -19,12 +19,14 @@ public:
 
   // setIndex: the picture set (0-based; its Images row is setIndex + 1).
   void Setup(int setIndex, std::function<void()> onClose);
-  void OnOpen() override;
-  void OnClose() override;
 
   int SetIndex() const { return setIndex_; }
   // "ui://Game/zt_" + the set's resource name, or empty when the table has no such row.
   static std::string IconUrl(int setIndex);
+
+protected:
+  void OnOpen() override;
+  void OnClose() override;
 
 private:
   int setIndex_ = 0;

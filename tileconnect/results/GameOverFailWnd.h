@@ -15,8 +15,9 @@ public:
 
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "GameOverFailWnd"; }
-  bool BlankCloses() const override { return false; }
 
+protected:
+  bool BlankCloses() const override { return false; }
   void OnOpen() override;
   void OnClose() override;
 

@@ -28,15 +28,11 @@ public:
 
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "GameOverWinWnd"; }
-  bool BlankCloses() const override { return false; }
 
   void Setup(int level, int meterCount, int stars, int sizeMode, bool bonus);
   // The task button's red dot: on while n > 0.
   void SetTaskRed(int n);
 
-  void OnOpen() override;
-  void OnShown() override;
-  void OnClose() override;
   void OnNext();
 
   // Coins for a win: by size mode 0..2 and 1..3 stars; 0 stars (or values off the table) pay 0.
@@ -53,6 +49,12 @@ public:
   int Coins() const { return coins_; }
   OpenStarWnd* LevelBox() const { return box_.get(); }
   AutoUnlockWnd* UnlockWnd() const { return unlock_.get(); }
+
+protected:
+  bool BlankCloses() const override { return false; }
+  void OnOpen() override;
+  void OnShown() override;
+  void OnClose() override;
 
 private:
   void ShowStar(int index);

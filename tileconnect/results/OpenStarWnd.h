@@ -26,20 +26,22 @@ public:
 
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "OpenStarWnd"; }
-  bool BlankCloses() const override { return false; }
 
   void Setup(std::function<void()> onClose);
-  void OnOpen() override;
-  void OnShown() override;
   // Any close pays first: the flights start and the window closes when the coins land.
   void Close(std::function<void()> onClosed) override;
   using BaseWnd::Close;
-  void OnClose() override;
 
   void OnClaimDouble();
   bool IsLevelBox() const { return levelBox_; }
   int Multiplier() const { return multiplier_; }
   bool IsPaying() const { return paying_; }
+
+protected:
+  bool BlankCloses() const override { return false; }
+  void OnOpen() override;
+  void OnShown() override;
+  void OnClose() override;
 
 private:
   void Pay();

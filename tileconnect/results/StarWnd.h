@@ -21,12 +21,13 @@ public:
   std::string PackageName() const override { return "Game"; }
   std::string ComponentName() const override { return "StarWnd"; }
 
-  void OnOpen() override;
-  void OnClose() override;
-
   void OnOk();
   // The gift window, made on the first open of the chest and kept.
   OpenStarWnd* Gift() const { return gift_.get(); }
+
+protected:
+  void OnOpen() override;
+  void OnClose() override;
 
 private:
   void Refresh();

@@ -28,8 +28,6 @@ public:
   ~ContinueWndBase() override;
 
   std::string PackageName() const override { return "Game"; }
-  void OnOpen() override;
-  void OnClose() override;
   bool OnUpdate(float elapsedMs) override;
 
   // The three ways to continue (the buttons' clicks).
@@ -47,6 +45,8 @@ public:
   const std::string& StoredKey() const { return key_; }
 
 protected:
+  void OnOpen() override;
+  void OnClose() override;
   ContinueWndBase(std::string_view storedKey, std::string_view descKey);
   // Keeps the callback for the next close (Setup of the subclasses).
   void SetOnClose(std::function<void(bool gaveUp)> onClose) { onClose_ = std::move(onClose); }

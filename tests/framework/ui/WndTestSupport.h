@@ -119,6 +119,8 @@ public:
     BaseWnd::OnClose();
   }
   void OnShown() override { ++shown; }
+  // The test drives a click from code past the finger's path.
+  using BaseWnd::OnCloseClick;
   int closes = 0;
   int shown = 0;
 
