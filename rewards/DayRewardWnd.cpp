@@ -37,7 +37,8 @@ void DayRewardWnd::Open() {
 
 void DayRewardWnd::OnOpen() {
   BaseWnd::OnOpen();
-  videoWatched_ = videoAsked_ = paying_ = false;
+  videoWatched_ = false;
+  claim_.Reset();
   claims_ = PlayerPrefsMgr::GetInt(kClaimsKey, 0);
   const std::string r = std::to_string(FreeAmount(claims_));
   const std::string v = std::to_string(VideoAmount(claims_));
@@ -70,26 +71,11 @@ void DayRewardWnd::OnOpen() {
 }
 
 void DayRewardWnd::OnLookAds() {
-  if (videoAsked_ || paying_) return;
-  videoAsked_ = true;
-  std::weak_ptr<int> life = life_;
-  MsgBus::ShowVideo([this, life](bool ok) {
-    if (life.expired() || !IsCreated() || paying_) return;
-    videoAsked_ = false;
-    if (!ok) return;
-    videoWatched_ = true;
-    Close();
-  });
+  claim_.AskVideo(*this, [this] { videoWatched_ = true; });
 }
 
 void DayRewardWnd::Close(std::function<void()> onClosed) {
-  if (!IsCreated()) return;
-  if (paying_) {
-    BaseWnd::Close(std::move(onClosed));
-    return;
-  }
-  paying_ = true;
-  Pay();
+  claim_.Close(*this, [this] { Pay(); }, [&] { BaseWnd::Close(std::move(onClosed)); });
 }
 
 void DayRewardWnd::Pay() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "framework/ui/GiftClaim.h"
 #include "framework/ui/BaseWnd.h"
 
 namespace pl {
@@ -26,7 +27,7 @@ public:
   using BaseWnd::Close;
 
   void OnLookAds();
-  bool IsPaying() const { return paying_; }
+  bool IsPaying() const { return claim_.Paying(); }
   bool VideoWatched() const { return videoWatched_; }
 
 protected:
@@ -37,8 +38,7 @@ private:
 
   int claims_ = 0;
   bool videoWatched_ = false;
-  bool videoAsked_ = false;
-  bool paying_ = false;
+  GiftClaim claim_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

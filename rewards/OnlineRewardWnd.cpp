@@ -27,7 +27,7 @@ void OnlineRewardWnd::OnOpen() {
   BaseWnd::OnOpen();
   SetTitle("在线礼包");
   multiplier_ = 1;
-  paying_ = videoAsked_ = false;
+  claim_.Reset();
   MsgBus::PlayClipSound("通用-礼包奖励", 1);
   ui::GComponent* view = GetView();
   std::weak_ptr<int> life = life_;
@@ -56,25 +56,14 @@ bool OnlineRewardWnd::OnUpdate(float elapsedMs) {
 }
 
 void OnlineRewardWnd::OnClaimTriple() {
-  if (videoAsked_ || paying_) return;
-  videoAsked_ = true;
-  std::weak_ptr<int> life = life_;
-  MsgBus::ShowVideo([this, life](bool ok) {
-    if (life.expired() || !IsCreated() || paying_) return;
-    videoAsked_ = false;
-    if (!ok) return;
-    multiplier_ = Tripled;
-    Close();
-  });
+  claim_.AskVideo(*this, [this] { multiplier_ = Tripled; });
 }
 
 void OnlineRewardWnd::Close(std::function<void()> onClosed) {
-  if (!IsCreated()) return;
-  if (paying_) {
-    BaseWnd::Close(std::move(onClosed));
-    return;
-  }
-  paying_ = true;
+  claim_.Close(*this, [this] { Pay(); }, [&] { BaseWnd::Close(std::move(onClosed)); });
+}
+
+void OnlineRewardWnd::Pay() {
   BlockTouch();
   const int amount = coins_ * multiplier_;
   std::weak_ptr<int> life = life_;

@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/ui/GiftClaim.h"
 #include "framework/time/CountdownText.h"
 #include "framework/ui/BaseWnd.h"
 
@@ -28,10 +29,11 @@ protected:
   void OnOpen() override;
 
 private:
+  void Pay();
+
   int coins_ = DefaultCoins;
   int multiplier_ = 1;
-  bool paying_ = false;
-  bool videoAsked_ = false;
+  GiftClaim claim_;
   CountdownText countdown_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

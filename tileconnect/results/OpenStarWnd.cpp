@@ -40,8 +40,7 @@ void OpenStarWnd::OnOpen() {
   BaseWnd::OnOpen();
   if (!levelBox_) BlockTouch();
   multiplier_ = 1;
-  paying_ = false;
-  videoAsked_ = false;
+  claim_.Reset();
   ui::GComponent* view = GetView();
   std::weak_ptr<int> life = life_;
   if (auto* claim = view->GetChildAs<ui::GButton>("_Claim")) {
@@ -74,31 +73,15 @@ void OpenStarWnd::OnShown() {
 }
 
 void OpenStarWnd::OnClaimDouble() {
-  // One video per gift: a second press while it plays or the rewards fly would ask again.
-  if (videoAsked_ || paying_) return;
-  videoAsked_ = true;
-  std::weak_ptr<int> life = life_;
-  MsgBus::ShowVideo([this, life](bool ok) {
-    if (life.expired() || !IsCreated() || paying_) return;
-    videoAsked_ = false;
-    if (!ok) return;
-    multiplier_ = Doubled;
-    Close();
-  });
+  claim_.AskVideo(*this, [this] { multiplier_ = Doubled; });
 }
 
 void OpenStarWnd::Close(std::function<void()> onClosed) {
-  if (!IsCreated()) return;
-  if (paying_) {
-    BaseWnd::Close(std::move(onClosed));
-    return;
-  }
-  paying_ = true;
-  BlockTouch();
-  Pay();
+  claim_.Close(*this, [this] { Pay(); }, [&] { BaseWnd::Close(std::move(onClosed)); });
 }
 
 void OpenStarWnd::Pay() {
+  BlockTouch();
   const int k = multiplier_;
   ui::GComponent* view = GetView();
   // Props are stored by the game's data, which outlives the window: their grants need no life check.
@@ -118,7 +101,7 @@ void OpenStarWnd::Pay() {
 void OpenStarWnd::OnClose() {
   const bool wasOpen = IsCreated();
   BaseWnd::OnClose();
-  paying_ = false;
+  claim_.Reset();
   if (!wasOpen) return;
   // Once per opening: the action may open or close other windows, even this one again.
   std::function<void()> action = std::move(onClose_);

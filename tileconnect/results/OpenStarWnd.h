@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "framework/ui/GiftClaim.h"
 #include "framework/ui/BaseWnd.h"
 
 namespace pl {
@@ -35,7 +36,7 @@ public:
   void OnClaimDouble();
   bool IsLevelBox() const { return levelBox_; }
   int Multiplier() const { return multiplier_; }
-  bool IsPaying() const { return paying_; }
+  bool IsPaying() const { return claim_.Paying(); }
 
 protected:
   bool BlankCloses() const override { return false; }
@@ -48,8 +49,7 @@ private:
 
   bool levelBox_ = false;
   int multiplier_ = 1;
-  bool paying_ = false;
-  bool videoAsked_ = false;
+  GiftClaim claim_;
   std::function<void()> onClose_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
