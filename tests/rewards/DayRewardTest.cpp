@@ -34,11 +34,7 @@ protected:
     std::string text = LocaleText::Get(key).value_or("?");
     return text.replace(text.find("{0}"), 3, value);
   }
-  int OpenCount() const {
-    int n = 0;
-    for (const std::string& s : w.probe->sounds) n += s == "通用-礼包奖励";
-    return n;
-  }
+  int OpenCount() const { return w.probe->CountText(MsgId::PlayClipSound, "通用-礼包奖励"); }
   RewardsWorld w;
 };
 

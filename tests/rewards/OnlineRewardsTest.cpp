@@ -8,6 +8,7 @@
 #include "rewards/OnlineRewardTimer.h"
 #include "rewards/OnlineRewardWnd.h"
 #include "tests/rewards/RewardsWorld.h"
+#include "ui/GButton.h"
 
 namespace pl {
 namespace {

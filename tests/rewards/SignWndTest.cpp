@@ -108,7 +108,7 @@ TEST_F(SignWndTest, VideoDoublesTheCoinsOfDayOneAndTheShufflesOfDaySeven) {
   Tap(*s, "_LookAdsBtn");
   EXPECT_EQ(w.probe->videos, 1);
   EXPECT_EQ(w.Coins(), 200);
-  EXPECT_NE(std::find(w.probe->logs.begin(), w.probe->logs.end(), "InCome|签到:100"), w.probe->logs.end());
+  EXPECT_NE(w.probe->Count("UmengLog InCome 签到:100"), 0);
 
   // Day 6 was claimed yesterday: today is day 7.
   w.NextDay();

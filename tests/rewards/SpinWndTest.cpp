@@ -8,6 +8,7 @@
 
 #include "framework/store/PrefKeys.h"
 #include "tests/rewards/RewardsWorld.h"
+#include "ui/GButton.h"
 
 namespace pl {
 namespace {
@@ -83,14 +84,14 @@ TEST_F(SpinWndTest, TheSecondClaimClosesAndTheDoubledClaimPaysTwiceAfterAVideo) 
   }
   EXPECT_EQ(s.Spins(), 2);
   EXPECT_FALSE(s.IsCreated());
-  const auto& sounds = w.probe->sounds;
-  const auto lastLoop = std::find(sounds.rbegin(), sounds.rend(), "loop:通用-大转盘");
+  const auto sounds = w.probe->LinesOf({MsgId::PlayLoopSound, MsgId::StopLoopSound});
+  const auto lastLoop = std::find(sounds.rbegin(), sounds.rend(), "PlayLoopSound 通用-大转盘");
   ASSERT_NE(lastLoop, sounds.rend());
-  EXPECT_EQ(std::count(sounds.rbegin(), lastLoop, "stop"), 2) << "the last stop, then the close";
+  EXPECT_EQ(std::count(sounds.rbegin(), lastLoop, "StopLoopSound"), 2) << "the last stop, then the close";
 }
 
 TEST_F(SpinWndTest, WithoutAVideoTheWheelCannotBeStopped) {
-  w.probe->hasVideo = false;
+  w.hasVideo = false;
   SpinWnd& s = Open();
   auto* stop = dynamic_cast<ui::GButton*>(RewardsWorld::At(s.GetView(), "_Root/_SpinAdsBtn"));
   ASSERT_NE(stop, nullptr);

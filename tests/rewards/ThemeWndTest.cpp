@@ -5,6 +5,7 @@
 #include "framework/net/JsonUtil.h"
 #include "tests/rewards/ThemeWorld.h"
 #include "ui/Controller.h"
+#include "ui/GButton.h"
 #include "ui/Transition.h"
 
 namespace pl {
@@ -87,7 +88,7 @@ TEST(ThemeSetTest, ALockedSetIsBoughtEarlyForItsPriceOrSendsToTheShop) {
   w.Seconds(0.5);
   EXPECT_EQ(w.coins->Balance(), 20);
   EXPECT_EQ(KuvLevelData::Bought(3), 1);
-  EXPECT_EQ(w.probe->Count("CompleteTask 1014"), 1);
+  EXPECT_EQ(w.probe->Count("CompleteTask 1014 1 1"), 1);
   EXPECT_EQ(w.probe->Count("UmengLog USE 购买主题-3,:" + std::to_string(price)), 1);
   EXPECT_FALSE(unlock->IsCreated());
   EXPECT_EQ(Status(w.Item(wnd, "list", 3)), 1);
@@ -196,7 +197,7 @@ TEST_F(ThemeBgTest, AVideoBackgroundIsChosenOnlyAfterAWatchedVideo) {
   w.probe->videoWatched = true;
   w.TapCentre(*w.Item(*wnd, "_BgList", 1));
   EXPECT_EQ(KuvJigsawData::BackgroundState(1), 4);
-  EXPECT_EQ(w.probe->Count("ShowVideo"), 2);
+  EXPECT_EQ(w.probe->videos, 2);
   EXPECT_TRUE(w.Item(*wnd, "_BgList", 1)->Selected());
 }
 

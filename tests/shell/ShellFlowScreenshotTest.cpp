@@ -66,7 +66,7 @@ TEST_P(ShellFlowScreenshot, BottomBarWithBothDots) {
   ASSERT_NE(comp, nullptr);
   comp->SetXY(0, 1130);
   w->Root().AddChild(std::move(obj));
-  w->probe->taskRed = 2;
+  w->taskRed = 2;
   BottomBar bar(*comp, nullptr);
   bar.SetChallengeRedQuery([] { return true; });
   bar.SetPage(BottomBar::Home);

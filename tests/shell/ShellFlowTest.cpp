@@ -192,7 +192,7 @@ TEST_F(ShellFlowTest, ClosingTheStopWindowAsksForAnAdByTheTimeAway) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.log);
     test::ShellWorld w;
-    w.probe->interVideoReady = c.interVideoReady;
+    w.interVideoReady = c.interVideoReady;
     MsgBus::PostNil(MsgId::OpenStopWnd);
     StopWnd* stop = w.Module<StopModule>().Window();
     ASSERT_NE(stop, nullptr);

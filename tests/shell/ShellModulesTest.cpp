@@ -60,25 +60,23 @@ TEST_F(ShellTest, SettingsHandlersAnswerOneAndOpenTheirWindows) {
 TEST_F(ShellTest, SettingSwitchesShowStoredStatesAndPostEachNewState) {
   struct Case {
     const char* button;
-    int test::ShellProbe::*stored;
+    int test::ShellWorld::*stored;
     MsgId change;
   };
-  const Case cases[] = {{"_SoundBtn", &test::ShellProbe::sound, MsgId::SwitchSoundStatus},
-                        {"_MusicBtn", &test::ShellProbe::music, MsgId::SwitchBgSoundStatus},
-                        {"_VibBtn", &test::ShellProbe::vibrate, MsgId::OpenVibrator}};
+  const Case cases[] = {{"_SoundBtn", &test::ShellWorld::sound, MsgId::SwitchSoundStatus},
+                        {"_MusicBtn", &test::ShellWorld::music, MsgId::SwitchBgSoundStatus},
+                        {"_VibBtn", &test::ShellWorld::vibrate, MsgId::OpenVibrator}};
   MsgBus::PostNil(MsgId::OpenSettingWnd);
   w.Seconds(1);
   SettingWnd& wnd = *w.Module<SettingsModule>().SettingWindow();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     ui::GButton& b = Child(wnd, c.button);
-    const bool stored = (*w.probe).*c.stored == 1;
+    const bool stored = w.*c.stored == 1;
     EXPECT_EQ(b.Selected(), stored);
     w.TapCentre(b);
     w.TapCentre(b);
-    std::vector<int> sent;
-    for (const auto& p : w.probe->Of(c.change)) sent.push_back(p.ints.at(0));
-    EXPECT_EQ(sent, (std::vector<int>{stored ? 0 : 1, stored ? 1 : 0}));
+    EXPECT_EQ(w.probe->Ints(c.change), (std::vector<int>{stored ? 0 : 1, stored ? 1 : 0}));
   }
   // The language row shows the current language's own name.
   ui::GObject* desc = Child(wnd, "_LgeBtn").GetChild("desc");

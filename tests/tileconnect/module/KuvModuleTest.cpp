@@ -22,6 +22,7 @@
 #include "tileconnect/windows/ContinueWnd.h"
 #include "tileconnect/ui/KuvGameWnd.h"
 #include "ui/Controller.h"
+#include "ui/GButton.h"
 #include "ui/ObjectPath.h"
 
 namespace pl {
@@ -29,7 +30,7 @@ namespace {
 
 using test::ModuleWorld;
 
-std::vector<int> Steps(const test::ModuleProbe& probe) {
+std::vector<int> Steps(const test::PostProbe& probe) {
   std::vector<int> steps;
   for (const auto& p : probe.Of(MsgId::KUVGuide)) steps.push_back(p.ints.at(0));
   return steps;
@@ -57,13 +58,13 @@ TEST(Guide, OfferedOnceEverAndEndsAfterTheTenthStep) {
   guide.Restart();
   EXPECT_EQ(stops, 1);
   EXPECT_EQ(guide.Step(), 10);
-  EXPECT_EQ(w.probe->Count(MsgId::KUVGuide), 10u);
+  EXPECT_EQ(w.probe->Count(MsgId::KUVGuide), 10);
 
   // Once stored, a new tutorial is never offered.
   Guide later([] {});
   EXPECT_FALSE(later.IsActive());
   later.Advance();
-  EXPECT_EQ(w.probe->Count(MsgId::KUVGuide), 10u);
+  EXPECT_EQ(w.probe->Count(MsgId::KUVGuide), 10);
 }
 
 TEST(KuvModule, TheSecondOpenBuildsNothingAgainAndOffersNoTutorial) {
@@ -96,7 +97,7 @@ TEST(KuvModule, TheSecondOpenBuildsNothingAgainAndOffersNoTutorial) {
   EXPECT_EQ(w.module->GameWnd(), wnd);
   EXPECT_TRUE(wnd->IsShowing());
   EXPECT_FALSE(w.module->IsGuideActive());
-  EXPECT_EQ(w.probe->Count(MsgId::KUVGuide), 10u);
+  EXPECT_EQ(w.probe->Count(MsgId::KUVGuide), 10);
   EXPECT_EQ(ctrl->LiveCount(), NormalModel(12).TileCount());
 }
 
@@ -144,14 +145,14 @@ TEST(KuvModule, OpenStartsTheLevelTheChallengeOrTheRestart) {
   KuvPlayCtrl& ctrl = *w.module->PlayCtrl();
   EXPECT_EQ(ctrl.Level(), 7);
   EXPECT_FALSE(KuvData::IsChallenge());
-  ASSERT_EQ(w.probe->Count(MsgId::UmengLvEnter), 1u);
+  ASSERT_EQ(w.probe->Count(MsgId::UmengLvEnter), 1);
   EXPECT_EQ(w.probe->Of(MsgId::UmengLvEnter)[0].ints, std::vector<int>{7});
   // Reported once, by UmengLvEnter; the direct report is the challenges' (they post none).
   EXPECT_TRUE(w.levelStarts.empty());
   EXPECT_EQ(w.module->Status(), GameCoreStatus::PLAYER);
   EXPECT_TRUE(GameCore::IsPlaying);
-  EXPECT_EQ(w.probe->Count(MsgId::BeginRealTimePhb), 1u);
-  ASSERT_EQ(w.probe->Count(MsgId::CompleteTask), 1u);
+  EXPECT_EQ(w.probe->Count(MsgId::BeginRealTimePhb), 1);
+  ASSERT_EQ(w.probe->Count(MsgId::CompleteTask), 1);
   EXPECT_EQ(w.probe->Of(MsgId::CompleteTask)[0].ints, (std::vector<int>{GameCore::TaskDailyPlayGame, 1, 1}));
 
   // A restart keeps the picture set, again and again.
@@ -163,7 +164,7 @@ TEST(KuvModule, OpenStartsTheLevelTheChallengeOrTheRestart) {
   }
 
   // Any other value is a challenge: its own model and a level number in 100..199.
-  const std::size_t entered = w.probe->Count(MsgId::UmengLvEnter);
+  const int entered = w.probe->Count(MsgId::UmengLvEnter);
   for (int id : {100, 103, 104}) {
     SCOPED_TRACE(id);
     w.OpenGame(id);
@@ -295,7 +296,7 @@ TEST(KuvModule, LeavingTheBoardHidesItAndEndsTheGame) {
     EXPECT_EQ(w.module->Status(), GameCoreStatus::OVER);
     EXPECT_FALSE(GameCore::IsPlaying);
     EXPECT_FALSE(w.module->GameWnd()->IsShowing());
-    ASSERT_EQ(w.probe->Count(c.follows), 1u);
+    ASSERT_EQ(w.probe->Count(c.follows), 1);
     EXPECT_EQ(w.probe->Of(c.follows)[0].ints, c.followInts);
     if (c.id == MsgId::OpenPtGameWndOnOver) {
       w.Seconds(0.5);
@@ -390,7 +391,7 @@ TEST(KuvModule, AChallengeShowsItsGoalAndItsWinLeavesTheLevelAlone) {
   PlayOut(w);
   w.Seconds(5.5);
   EXPECT_EQ(w.module->LevelWin(), nullptr);
-  ASSERT_EQ(w.probe->Count(MsgId::OpenChallengeWnd), 1u);
+  ASSERT_EQ(w.probe->Count(MsgId::OpenChallengeWnd), 1);
   EXPECT_EQ(w.probe->Of(MsgId::OpenChallengeWnd)[0].ints, std::vector<int>{3});
   ChallengeWinWnd* win = w.module->ChallengeWin();
   ASSERT_NE(win, nullptr);
@@ -401,7 +402,7 @@ TEST(KuvModule, AChallengeShowsItsGoalAndItsWinLeavesTheLevelAlone) {
   w.TapCentre(*claim);
   w.Seconds(1);
   EXPECT_FALSE(win->IsCreated());
-  ASSERT_EQ(w.probe->Count(MsgId::InCome), 1u);
+  ASSERT_EQ(w.probe->Count(MsgId::InCome), 1);
   EXPECT_EQ(w.probe->Of(MsgId::InCome)[0].ints, std::vector<int>{70});
   // The stage is over: the board is gone and the game stopped.
   EXPECT_FALSE(w.module->GameWnd()->IsShowing());
@@ -433,7 +434,7 @@ TEST(KuvModule, AChallengeGivenUpLeavesTheBoardForTheDailyChallenge) {
   EXPECT_EQ(ctrl.LiveCount(), 0);
   EXPECT_FALSE(w.module->GameWnd()->IsShowing());
   EXPECT_EQ(w.module->Status(), GameCoreStatus::OVER);
-  ASSERT_EQ(w.probe->Count(MsgId::OpenChallengeWnd), 1u);
+  ASSERT_EQ(w.probe->Count(MsgId::OpenChallengeWnd), 1);
   EXPECT_TRUE(w.probe->Of(MsgId::OpenChallengeWnd)[0].ints.empty()) << "no stage was won";
   EXPECT_EQ(KuvLevelData::CurrentLevel(), 7);
 }

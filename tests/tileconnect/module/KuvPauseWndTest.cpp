@@ -10,6 +10,7 @@
 #include "tileconnect/module/GiveUpWnd.h"
 #include "tileconnect/ui/KuvGameWnd.h"
 #include "ui/Controller.h"
+#include "ui/GButton.h"
 #include "ui/GProgressBar.h"
 
 namespace pl {
@@ -52,7 +53,7 @@ TEST_F(KuvPauseTest, HomeAsksFirstThenGivesUpOrPlaysOn) {
   EXPECT_EQ(w.module->Status(), GameCoreStatus::STOP);
   Tap(&pause, "_HomeBtn");
   EXPECT_FALSE(pause.IsShowing());
-  EXPECT_EQ(w.probe->Count(MsgId::ShowInterstitial), 1u);
+  EXPECT_EQ(w.probe->Count(MsgId::ShowInterstitial), 1);
   GiveUpWnd* giveUp = pause.GiveUp();
   ASSERT_NE(giveUp, nullptr);
   ASSERT_TRUE(giveUp->IsShowing());
@@ -67,11 +68,11 @@ TEST_F(KuvPauseTest, HomeAsksFirstThenGivesUpOrPlaysOn) {
   EXPECT_EQ(bar->Value(), 13.0f);
 
   // "No": play on.
-  const std::size_t plays = w.probe->Count(MsgId::Play);
+  const int plays = w.probe->Count(MsgId::Play);
   Tap(giveUp, "NOBtn");
   EXPECT_FALSE(giveUp->IsShowing());
   EXPECT_EQ(w.probe->Count(MsgId::Play), plays + 1);
-  EXPECT_EQ(w.probe->Count(MsgId::CloseKUV), 0u);
+  EXPECT_EQ(w.probe->Count(MsgId::CloseKUV), 0);
   EXPECT_EQ(w.module->Status(), GameCoreStatus::PLAYER);
   EXPECT_TRUE(w.module->GameWnd()->IsShowing());
 
@@ -80,8 +81,8 @@ TEST_F(KuvPauseTest, HomeAsksFirstThenGivesUpOrPlaysOn) {
   Tap(&pause, "_HomeBtn");
   ASSERT_TRUE(giveUp->IsShowing());
   Tap(giveUp, "OKBtn");
-  EXPECT_EQ(w.probe->Count(MsgId::CloseKUV), 1u);
-  EXPECT_EQ(w.probe->Count(MsgId::OpenMain), 1u);
+  EXPECT_EQ(w.probe->Count(MsgId::CloseKUV), 1);
+  EXPECT_EQ(w.probe->Count(MsgId::OpenMain), 1);
   EXPECT_EQ(w.probe->Count(MsgId::Play), plays + 1);
   EXPECT_EQ(w.module->Status(), GameCoreStatus::OVER);
   EXPECT_FALSE(w.module->GameWnd()->IsShowing());
@@ -93,12 +94,12 @@ TEST_F(KuvPauseTest, ContinueAndRestart) {
   EXPECT_EQ(ModuleWorld::ButtonOf(&pause, "_RestartBtn")->Text(), LocaleText::Get("重玩").value_or("?"));
   Tap(&pause, "_ContinueBtn");
   EXPECT_EQ(w.module->Status(), GameCoreStatus::PLAYER);
-  EXPECT_EQ(w.probe->Count(MsgId::ShowInterstitial), 0u);
+  EXPECT_EQ(w.probe->Count(MsgId::ShowInterstitial), 0);
 
   const std::string set = KuvPlayCtrl::CurrentSet();
   Pause();
   Tap(&pause, "_RestartBtn");
-  EXPECT_EQ(w.probe->Count(MsgId::ShowInterstitial), 1u);
+  EXPECT_EQ(w.probe->Count(MsgId::ShowInterstitial), 1);
   const auto opens = w.probe->Of(MsgId::OpenKUV);
   ASSERT_FALSE(opens.empty());
   EXPECT_EQ(opens.back().ints, std::vector<int>{0});
@@ -127,7 +128,7 @@ TEST_F(KuvPauseTest, ThemeDotFromLevelTwentyUntilOpenedOnce) {
   EXPECT_EQ(ThemeRed(), 0);
   Tap(w.PauseWindow(), "_ThemeBtn");
   EXPECT_EQ(PlayerPrefsMgr::GetInt(key, 0), 0);
-  ASSERT_EQ(w.probe->Count(MsgId::OpenKUVThemeWnd), 1u);
+  ASSERT_EQ(w.probe->Count(MsgId::OpenKUVThemeWnd), 1);
   EXPECT_EQ(w.probe->Of(MsgId::OpenKUVThemeWnd)[0].ints, (std::vector<int>{1, 0}));
   Tap(w.PauseWindow(), "_ContinueBtn");
 
@@ -137,7 +138,7 @@ TEST_F(KuvPauseTest, ThemeDotFromLevelTwentyUntilOpenedOnce) {
   Tap(w.PauseWindow(), "_ThemeBtn");
   EXPECT_EQ(ThemeRed(), 0);
   EXPECT_EQ(PlayerPrefsMgr::GetInt(key, 0), 1);
-  EXPECT_EQ(w.probe->Count(MsgId::OpenKUVThemeWnd), 2u);
+  EXPECT_EQ(w.probe->Count(MsgId::OpenKUVThemeWnd), 2);
   Tap(w.PauseWindow(), "_ContinueBtn");
   Pause(20);
   EXPECT_EQ(ThemeRed(), 0);

@@ -12,6 +12,7 @@
 #include "framework/tables/PtUnit.h"
 #include "tileconnect/KuvJigsawData.h"
 #include "tileconnect/module/GiveUpWnd.h"
+#include "ui/GButton.h"
 
 namespace pl {
 namespace {
