@@ -74,6 +74,8 @@ App::App(AppConfig config, std::unique_ptr<Backend> backend, std::unique_ptr<Dev
   } else {
     prefs_ = Prefs::Open(JoinData(config_.dataPath, config_.prefsFile));
   }
+  if (config_.catchFatalSignals && !config_.dataPath.empty())
+    crashGuard_ = std::make_unique<CrashGuard>(JoinData(config_.dataPath, CrashGuard::FileName));
   Backend* b = backend_.get();
   http_ = std::make_unique<HttpClient>([b] { b->Wake(); });
   lastFrameTime_ = backend_->Now();
@@ -230,6 +232,11 @@ void App::Frame() {
   }
   inFrame_ = false;
   if (quit_ && !shutDown_) Shutdown();
+}
+
+std::optional<std::string> App::TakeCrashReport() {
+  if (config_.dataPath.empty()) return std::nullopt;
+  return CrashGuard::Take(JoinData(config_.dataPath, CrashGuard::FileName));
 }
 
 void App::CaughtException(const std::string& what) {

@@ -13,10 +13,12 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/CrashGuard.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Http.h"
@@ -36,6 +38,9 @@ struct AppConfig {
   unsigned seed = 0;                // 0 = from the clock
   double idleWakeSeconds = 0.5;     // longest sleep while idle
   std::string logFile;              // under dataPath; empty = no log file
+  // Fatal signals leave a report under dataPath for the next start (the game executable
+  // only: the handlers are process-wide).
+  bool catchFatalSignals = false;
 };
 
 class App {
@@ -82,6 +87,9 @@ public:
   // (the remote error log); without a hook it is logged as an error. The frame goes on.
   using ExceptionHook = std::function<void(const std::string& what)>;
   void SetExceptionHook(ExceptionHook hook) { exceptionHook_ = std::move(hook); }
+  // The fatal-signal report an earlier run left in the data folder, removed from disk (see
+  // CrashGuard::Take); nullopt when there is none or no data folder.
+  std::optional<std::string> TakeCrashReport();
   void AddPreUpdateHook(std::function<void()> hook) { preUpdateHooks_.push_back(std::move(hook)); }
 
   Time& time() { return time_; }
@@ -113,6 +121,7 @@ private:
   Resources resources_;
   Random random_;
   std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<CrashGuard> crashGuard_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   struct PendingMessage { std::string object, method, argument; };
   std::vector<PendingMessage> messages_;

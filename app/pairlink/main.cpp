@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
   config.dataPath = dataDir;
   config.seed = cl->seed;
   config.logFile = "pairlink.log";
+  config.catchFatalSignals = true;
   auto device = std::make_unique<engine::DesktopDevice>(dataDir);
   engine::App app(config, std::move(backend), std::move(device));
   if (cl->clock && !app.clock().SetLocal(*cl->clock))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/CrashGuard.h"
 #include "engine/Log.h"
 #include "framework/bus/MsgBus.h"
 #include "framework/bus/MsgRecords.h"
@@ -75,11 +76,20 @@ void WndMgr::OnTouch() {
 void WndMgr::Add(IWnd* wnd, std::unique_ptr<ui::GComponent> view) {
   if (catcher_ && !catcherLife_.expired() && view) catcher_->AddChild(std::move(view));
   windows_.push_back(wnd);
+  MarkTop();
 }
 
 void WndMgr::Remove(IWnd* wnd) {
   if (ui::GComponent* view = wnd->GetView()) view->Dispose();
   windows_.erase(std::remove(windows_.begin(), windows_.end(), wnd), windows_.end());
+  MarkTop();
+}
+
+void WndMgr::MarkTop() {
+  IWnd* top = TopShowing();
+  if (top == marked_) return;
+  marked_ = top;
+  engine::CrashGuard::SetMarker(top ? top->ComponentName() : std::string());
 }
 
 void WndMgr::BringToFront(IWnd* wnd) {
@@ -89,6 +99,7 @@ void WndMgr::BringToFront(IWnd* wnd) {
     if (ui::GComponent* parent = view->Parent()) parent->AddChildToFront(view);
   }
   windows_.push_back(wnd);
+  MarkTop();
 }
 
 IWnd* WndMgr::TopWindow() const {
@@ -116,6 +127,7 @@ bool WndMgr::OnUpdate(float elapsedMs) {
   for (std::size_t i = 0; i < windows_.size(); ++i)
     if (auto* t = dynamic_cast<ITickable*>(windows_[i])) t->OnUpdate(elapsedMs);
 
+  MarkTop();
   // A window closing opens the next one from its callback or a short delay later; only a
   // lasting empty screen is a dead end.
   if (TopShowing() != nullptr) {

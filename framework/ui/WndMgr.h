@@ -5,6 +5,7 @@
 // then every 2.2 s). Answers RefashBg, RefashCoin and ChangeLge by passing them to every window.
 // A screen left without any showing window (after one was shown) for EmptyScreenMs asks once
 // for the main window (OpenMain): whatever way the last window went, the player is not stranded.
+// The top showing window's name is the marker of a fatal-signal report (engine::CrashGuard).
 #pragma once
 #include <functional>
 #include <memory>
@@ -60,11 +61,13 @@ public:
 
 private:
   void OnTouch();
+  void MarkTop();
 
   static inline WndMgr* instance_ = nullptr;
   ui::GComponent* catcher_ = nullptr;
   std::weak_ptr<void> catcherLife_;
   std::vector<IWnd*> windows_;
+  const IWnd* marked_ = nullptr;  // the window named in the crash marker
   float bannerMs_ = 0;
   float idleMs_ = 0;
   bool idleReported_ = false;

@@ -56,6 +56,10 @@ void LogCollect::Start() {
   engine::App::Current().SetExceptionHook([](const std::string& what) { ReportException(what, ""); });
   GetLastVersion();
   Initialize(true);
+  // The last run died of a fatal signal. Taken off disk whether or not it goes out: sending
+  // is fire-and-forget, and a report kept until it is sent would come back with every start
+  // of a build that does not send (gate, no host) and, sent late, tell of an older build.
+  if (auto crash = engine::App::Current().TakeCrashReport()) ReportException(*crash, "");
 }
 
 void LogCollect::GetLastVersion() {

@@ -6,7 +6,8 @@
 // older than the newest version of the public store listing ("_LastVersion", read from the
 // listing at start). Sending is fire-and-forget: failures change nothing and block nothing.
 // Log lines written on other threads are handled at the next frame; lines written while a
-// report is being handed to the network are not reports themselves.
+// report is being handed to the network are not reports themselves. At start, the report a
+// fatal signal left in the data folder (engine::CrashGuard) goes out once as an exception.
 #pragma once
 #include <memory>
 #include <mutex>

@@ -13,9 +13,16 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/CrashGuard.h"
 #include "engine/Log.h"
 #include "services/bridge/SDKUtils.h"
 #include "tests/services/ServicesTestSupport.h"
@@ -257,6 +264,51 @@ TEST_F(LogCollectTest, AnExceptionAtTheFrameLoopIsReportedAndPlayGoesOn) {
   h.Frames(5);
   EXPECT_GE(thrower.frames, 5);
   EXPECT_EQ(Containing(Arrived(collect), "Exception: boom in update"), 1u);
+}
+
+// A child dies of SIGABRT with the guard on the harness's data folder; the next start sends
+// its report once as an exception and removes it. A damaged one is dropped unsent.
+TEST_F(LogCollectTest, TheLastRunsCrashReportGoesOutOnceAtTheNextStart) {
+  const std::string report = h.app.dir.File(engine::CrashGuard::FileName);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rlimit none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+    engine::CrashGuard guard(report);
+    engine::CrashGuard::SetMarker("KuvGameWnd");
+    std::abort();
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGABRT);
+  ASSERT_TRUE(std::filesystem::exists(report));
+
+  LogCollect& collect = Boot();
+  EXPECT_FALSE(std::filesystem::exists(report));
+  h.Frames(10);
+  const auto reports = Arrived(collect);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].log.find("\nException: fatal signal SIGABRT (6) at the last run, window: KuvGameWnd\n"),
+            std::string::npos)
+      << reports[0].log;
+  EXPECT_FALSE(h.app.app->TakeCrashReport().has_value());
+}
+
+TEST_F(LogCollectTest, ADamagedCrashReportIsDroppedUnsent) {
+  const std::string report = h.app.dir.File(engine::CrashGuard::FileName);
+  std::ofstream(report, std::ios::binary) << std::string(300000, '\xff');
+  std::vector<std::string> warnings;
+  const int sub = engine::Log::Subscribe([&](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+  });
+  LogCollect& collect = Boot();
+  engine::Log::Unsubscribe(sub);
+  EXPECT_FALSE(std::filesystem::exists(report));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("is damaged (300000 bytes): discarded"), std::string::npos);
+  EXPECT_EQ(collect.ReportsSent(), 0);
 }
 
 TEST_F(LogCollectTest, AnEmptyHostSendsNothing) {
