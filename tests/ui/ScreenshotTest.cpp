@@ -87,8 +87,12 @@ TEST(ScreenshotTest, WrappedTextKeepsInsideItsField) {
     engine::TextStyle style;
     style.size = field.EffectiveFontSize();
     EXPECT_GT(field.TextSize().y, root.MeasureText("A", style, 0).height * 1.5f) << "the text wraps";
-    if (c.mode == AutoSize::Shrink) EXPECT_LE(field.TextSize().y, field.Height());
-    if (c.height == 200) EXPECT_EQ(field.EffectiveFontSize(), 28.f) << "fits without shrinking";
+    if (c.mode == AutoSize::Shrink) {
+      EXPECT_LE(field.TextSize().y, field.Height());
+    }
+    if (c.height == 200) {
+      EXPECT_EQ(field.EffectiveFontSize(), 28.f) << "fits without shrinking";
+    }
   }
 }
 
