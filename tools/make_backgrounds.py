@@ -3,7 +3,8 @@
 
 Writes assets/UI/zt_bj_N/zt_bj_N.png (720 x 1280, N = 1..20), previews
 assets/UI/Game/themes/zjm_zt_theme_bj_N.png (200 x 356), for every background of unlock type 3
-the jigsaw picture assets/UI/Game/jigsaw/zjm_pt_bj_slt_N.png (575 x 575: 5 x 5 pieces of 115 px)
+the jigsaw picture assets/UI/Game/jigsaw/zjm_pt_bj_slt_N.png (575 x 575: 5 x 5 pieces of 115 px,
+a scene from jigsaw_scenes.py)
 and its thumbnail zjm_bj_slt_N.png (150 x 150), and assets/cfg/BgImages.txt.
 Everything is drawn from a fixed seed, so a rebuild gives the same pictures.
 """
@@ -11,9 +12,10 @@ import math
 import os
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageEnhance, ImageFilter
+from PIL import Image, ImageDraw, ImageFilter
 
 import assetlib
+import jigsaw_scenes
 import make_pictures
 
 W, H = 720, 1280
@@ -359,45 +361,6 @@ BACKGROUNDS = [bg_soft_sky, bg_bokeh, bg_hills, bg_waves, bg_stars, bg_lowpoly, 
                bg_dots, bg_stripes, bg_clouds, bg_aurora, bg_dunes, bg_forest, bg_underwater,
                bg_sunburst, bg_ripples, bg_chevrons, bg_snow, bg_mesh]
 
-# Where the square jigsaw crop sits (its vertical centre, 0 top .. 1 bottom).
-CROP_CENTRE = {3: 0.62, 4: 0.6, 8: 0.55, 13: 0.6, 14: 0.62, 19: 0.7}
-
-# A jigsaw picture is looked at, not played over: each one gets a small emoji scene on its
-# background. Entries: codepoints, centre x, centre y (on the 575 square), size in pixels.
-JIGSAW_SCENES = {
-    3: [("2600 FE0F", 470, 90, 110), ("1F3E1", 300, 300, 170), ("1F333", 120, 300, 150),
-        ("1F411", 150, 470, 110), ("1F411", 440, 480, 95), ("1F98B", 430, 250, 60)],
-    6: [("1F40B", 290, 250, 220), ("1F420", 120, 450, 100), ("1F41F", 450, 460, 90),
-        ("1FAE7", 110, 150, 70), ("1FAE7", 480, 110, 55)],
-    8: [("1F985", 140, 110, 100), ("26FA", 300, 400, 150), ("1F525", 450, 470, 80),
-        ("1F332", 110, 420, 130)],
-    11: [("1F388", 120, 170, 130), ("1FA81", 440, 150, 130), ("2708 FE0F", 300, 330, 120),
-         ("1F54A FE0F", 150, 440, 100), ("1F388", 460, 430, 90)],
-    13: [("1F42A", 300, 390, 190), ("1F335", 100, 430, 120), ("1F335", 500, 470, 90),
-         ("2600 FE0F", 470, 100, 120), ("1F982", 200, 520, 60)],
-    16: [("1F33B", 287, 300, 230), ("1F41D", 110, 130, 80), ("1F41D", 470, 200, 70),
-         ("1F98B", 120, 470, 90), ("1F33C", 470, 480, 80)],
-    18: [("1F382", 290, 310, 190), ("1F9C1", 110, 430, 110), ("1F36D", 470, 140, 110),
-         ("1F369", 470, 450, 110), ("1F36C", 110, 130, 90)],
-    20: [("1F308", 290, 190, 230), ("1F984", 300, 420, 180), ("2B50", 90, 90, 70),
-         ("2B50", 500, 380, 60), ("2728", 110, 470, 80)],
-}
-
-
-def decorate(square, scene, raster):
-    out = square.convert("RGBA")
-    for codes, cx, cy, size in scene:
-        text = "".join(chr(int(c, 16)) for c in codes.split())
-        pic = raster.picture(text, "jigsaw scene " + codes).convert("RGBa")
-        pic = pic.resize((size, size), Image.LANCZOS).convert("RGBA")
-        shadow = Image.new("RGBA", pic.size, (20, 20, 40, 0))
-        shadow.putalpha(pic.getchannel("A").point(lambda a: a * 0.35))
-        shadow = blurred(shadow, max(2, size // 30))
-        out.alpha_composite(shadow, (int(cx - size / 2 + size * 0.03), int(cy - size / 2 + size * 0.05)))
-        out.alpha_composite(pic, (int(cx - size / 2), int(cy - size / 2)))
-    return out.convert("RGB")
-
-
 def rounded(img, radius, rim=None):
     w, h = img.size
     big = Image.new("L", (w * 4, h * 4), 0)
@@ -436,13 +399,8 @@ def main():
         kind, price = UNLOCK[n]
         rows.append((n, kind, price))
         if kind == 3:
-            centre = CROP_CENTRE.get(n, 0.5) * H
-            top = int(min(max(centre - W / 2, 0), H - W))
-            square = img.crop((0, top, W, top + W)).resize((JIGSAW, JIGSAW), Image.LANCZOS)
-            # A little livelier than the calm background.
-            square = ImageEnhance.Color(square).enhance(1.15)
-            square = ImageEnhance.Contrast(square).enhance(1.08)
-            square = decorate(square, JIGSAW_SCENES[n], raster)
+            # A scene of its own to be looked at and completed, on the theme of the background.
+            square = jigsaw_scenes.scene(n, raster)
             square.save(os.path.join(assetlib.JIGSAW, "zjm_pt_bj_slt_%d.png" % n), optimize=True)
             thumb = rounded(square.resize((THUMB, THUMB), Image.LANCZOS), 14, rim=(255, 255, 255, 200))
             thumb.save(os.path.join(assetlib.JIGSAW, "zjm_bj_slt_%d.png" % n), optimize=True)

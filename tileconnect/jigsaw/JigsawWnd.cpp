@@ -189,15 +189,19 @@ void JigsawWnd::RenderItem(int index, ui::GObject& item) {
   if (!comp || !unit) return;
   ui::Controller* model = comp->GetController("_Model");
   auto* root = comp->GetChildAs<ui::GComponent>("_ImgRoot");
+  auto* hints = comp->GetChildAs<ui::GComponent>("_HintRoot");
   const bool locked = index > current_;
   if (model) model->SetSelectedIndex(locked ? 1 : 0);
   if (!root) return;
   // Items come back from the list's pool with the pieces of the picture they showed last.
+  // A hint lies under the newest piece too, so its reveal fades from grey into colour.
+  const int count = locked ? 0 : unit->_CurPtNum();
+  if (hints) JigsawPieces::FillHints(*hints, unit->_ID, count - 1);
   if (locked) {
     root->RemoveChildren();
     return;
   }
-  ui::GImage* newest = JigsawPieces::Fill(*root, unit->_ID, unit->_CurPtNum());
+  ui::GImage* newest = JigsawPieces::Fill(*root, unit->_ID, count);
   if (reveal_ && index == current_ && newest) {
     reveal_ = false;
     PlayReveal(*newest, *unit);

@@ -1,4 +1,4 @@
-// The jigsaw window with a half-filled and with a complete picture, the gift and the unlocked
+// The jigsaw window with no piece, a few, half and all pieces of a picture, the gift and the unlocked
 // background, drawn offscreen in English and Chinese as jigsaw_<shot>_<language>.png under the
 // build folder, to be looked at. Every control stays clear of the bottom banner strip.
 #include <gtest/gtest.h>
@@ -65,6 +65,24 @@ TEST_P(JigsawScreenshot, HalfFilledPicture) {
   w.Seconds(0.5);
   EXPECT_EQ(w.wnd.HeaderUnit(), 2);
   Save(w, "locked");
+}
+
+// The current picture with no piece yet and with a few: the rest shows as a grey hint.
+TEST_P(JigsawScreenshot, NoPieceAndAFewPieces) {
+  struct Case {
+    int pieces;
+    const char* shot;
+  };
+  for (const Case c : {Case{0, "none"}, Case{4, "few"}}) {
+    test::JigsawWorld w;
+    UseLanguage();
+    w.SetLevel(40);
+    KuvJigsawData::Set({{3, c.pieces}, {6, 0}}, {});
+    w.Open(0);
+    w.Seconds(0.5);
+    EXPECT_EQ(w.wnd.HeaderUnit(), 0);
+    Save(w, c.shot);
+  }
 }
 
 TEST_P(JigsawScreenshot, CompletePictureItsGiftAndTheUnlockedBackground) {

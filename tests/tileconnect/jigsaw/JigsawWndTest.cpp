@@ -213,6 +213,52 @@ TEST(JigsawWndTest, ListScrollsToTheCurrentPictureAndTheHeaderFollowsTheView) {
   EXPECT_EQ(Stage(w.wnd), "STAGE3-7");
 }
 
+// The pieces still to be won show as a grey, faded cut of the picture at their own places
+// (one more under the newest piece, which fades in over it); a picture not reachable yet
+// shows its whole hint under the lock; collected pieces are in full colour.
+TEST(JigsawWndTest, PiecesToWinShowAGreyHintOfThePicture) {
+  JigsawWorld w;
+  KuvJigsawData::Set({{3, 99}, {6, 3}, {8, 0}, {11, 0}}, {});
+  w.Open(0);
+  auto hints = [&](int index) { return ItemAt(w.wnd, index)->GetChildAs<ui::GComponent>("_HintRoot"); };
+  ui::GComponent* current = hints(1);
+  ASSERT_NE(current, nullptr);
+  ASSERT_EQ(current->NumChildren(), 23);  // pieces 2 (the newest) to 24
+  for (int i : {0, 1, 22}) {
+    auto* hint = dynamic_cast<ui::GImage*>(current->GetChildAt(i));
+    ASSERT_NE(hint, nullptr);
+    const int k = i + 2;
+    const float x = static_cast<float>(115 * (k % 5)), y = static_cast<float>(115 * (k / 5));
+    EXPECT_EQ(hint->Position(), (ui::Vec2{x, y})) << k;
+    ASSERT_TRUE(hint->Region().has_value());
+    EXPECT_EQ(hint->Region()->x, x);
+    EXPECT_EQ(hint->Region()->y, y);
+    EXPECT_EQ(hint->Item()->id, "zjm_pt_bj_slt_6");
+    EXPECT_TRUE(hint->Gray());
+    EXPECT_GT(hint->Alpha(), 0.f);
+    EXPECT_LT(hint->Alpha(), 1.f);
+  }
+  ui::GComponent* won = Pieces(ItemAt(w.wnd, 1));
+  ASSERT_EQ(won->NumChildren(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(won->GetChildAt(i)->Gray());
+    EXPECT_EQ(won->GetChildAt(i)->Alpha(), 1.f);
+  }
+
+  w.wnd.List()->ScrollToView(2, true);
+  w.Seconds(0.5);
+  ASSERT_EQ(Model(ItemAt(w.wnd, 2)), 1);
+  EXPECT_EQ(hints(2)->NumChildren(), 25);
+  EXPECT_EQ(dynamic_cast<ui::GImage*>(hints(2)->GetChildAt(0))->Item()->id, "zjm_pt_bj_slt_8");
+  EXPECT_EQ(Pieces(ItemAt(w.wnd, 2))->NumChildren(), 0);
+
+  // A complete picture keeps only the hint under its last piece, covered by it.
+  w.wnd.List()->ScrollToView(0, true);
+  w.Seconds(0.5);
+  EXPECT_EQ(hints(0)->NumChildren(), 1);
+  EXPECT_EQ(Pieces(ItemAt(w.wnd, 0))->NumChildren(), 25);
+}
+
 // Continue goes on to the next level, back to the main window; the choice does not stick.
 TEST(JigsawWndTest, ClosingPostsOpenKuvWithContinueElseOpenMain) {
   JigsawWorld w;
