@@ -45,11 +45,11 @@ public:
       themes = m.get();
       return m;
     });
-    Boot(std::move(boot), [level] {
-      PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxNum), level);
-      KuvLevelData::Load();
-      KuvJigsawData::Load();
-    });
+    StartPhase1(std::move(boot));
+    PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxNum), level);
+    KuvLevelData::Load();
+    KuvJigsawData::Load();
+    StartPhase2();
     coins = Find<CoinMgr>();
   }
   ~ThemeWorld() { RXUtilsAds::ResetStatics(); }

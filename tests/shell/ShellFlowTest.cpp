@@ -236,7 +236,7 @@ TEST_F(ShellFlowTest, StopWindowClosesFromItsCloseButtonWhileTheClockStandsStill
 
 TEST_F(ShellFlowTest, ExitOkQuitsEvenWhenTheInterstitialAnswersFalseAtOnce) {
   test::ShellWorld w;
-  w.probe->adAnswer = false;
+  w.probe->answerAtOnce = false;
   IMsgResult* r = MsgBus::PostNil(MsgId::OpenExitWnd);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->AsInt(), 1);

@@ -43,8 +43,8 @@ public:
     probe->Reply(MsgId::GetTaskRed, [this] { return MsgRstInt::Create(taskRed); });
     probe->Reply(MsgId::HasInterstitialVideo, [this] { return MsgRstBool::Create(interVideoReady); });
     // The ad shortcuts: recorded (1 with a callback), and the callback answered at once.
-    probe->adAnswer = false;
-    probe->StandInForAds({MsgId::ShowInterstitial, MsgId::ShowIntersVideo});
+    probe->answerAtOnce = false;
+    probe->KeepCallbacks({MsgId::ShowInterstitial, MsgId::ShowIntersVideo});
     probe->Record<MsgInt>({MsgId::SwitchSoundStatus, MsgId::SwitchBgSoundStatus, MsgId::OpenVibrator,
                            MsgId::ChangeLge, MsgId::OpenKUV, MsgId::OpenSignWnd, MsgId::AdsPos, MsgId::OpenStopWnd});
     probe->Record<MsgInt2>({MsgId::OpenGuide});

@@ -35,16 +35,20 @@ public:
   GameWorld(const GameWorld&) = delete;
   GameWorld& operator=(const GameWorld&) = delete;
 
-  // Starts `boot` with the probe in the analytics slot: phase 1 and one frame, then
-  // `beforePhase2` (prefs the modules read at phase 2), then phase 2.
-  void Boot(BootConfig boot, const std::function<void()>& beforePhase2 = {}) {
+  // Starts `boot` with the probe in the analytics slot: phase 1 and one frame, then phase 2.
+  void Boot(BootConfig boot) {
+    StartPhase1(std::move(boot));
+    StartPhase2();
+  }
+  // The two halves of Boot, for a world that sets prefs the modules read at phase 2, or that
+  // runs without phase 2.
+  void StartPhase1(BootConfig boot) {
     boot.modules.Set(ModuleSlot::Analytics, [this]() -> std::unique_ptr<IModule> { return std::move(probeOwner_); });
     main = &t.app->CreateObject(MainScript::ObjectName).AddComponent<MainScript>(std::move(boot));
     ScreenInfo::SetMetrics(720, 1280, 0);
     t.Frames(1);
-    if (beforePhase2) beforePhase2();
-    MsgBus::PostNil(MsgId::InitMgrCtrl);
   }
+  static void StartPhase2() { MsgBus::PostNil(MsgId::InitMgrCtrl); }
   template <class M>
   M* Find() const {
     return main->Hub()->Find<M>();
@@ -58,6 +62,29 @@ public:
     const ui::Vec2 p = obj.LocalToGlobal({obj.Width() / 2, obj.Height() / 2});
     Root().HandleTouch({engine::TouchPhase::Began, p.x, p.y});
     Root().HandleTouch({engine::TouchPhase::Ended, p.x, p.y});
+  }
+  // A finger down and up at a screen point through the engine's input, a frame each (the
+  // headless screen is the 720 x 1280 design).
+  void FingerAt(ui::Vec2 p) {
+    Touch(engine::BackendEvent::Kind::TouchBegan, p);
+    Frames(1);
+    Touch(engine::BackendEvent::Kind::TouchEnded, p);
+    Frames(1);
+  }
+  void Touch(engine::BackendEvent::Kind kind, ui::Vec2 p) {
+    engine::BackendEvent e;
+    e.kind = kind;
+    e.x = p.x;
+    e.y = p.y;
+    t.backend().Inject(e);
+  }
+  static ui::Vec2 CentreOf(const ui::GObject& obj) { return obj.LocalToRoot({obj.Width() / 2, obj.Height() / 2}); }
+  void FingerOn(const ui::GObject& obj) { FingerAt(CentreOf(obj)); }
+  // A finger on the object at `path` of the window's view; false when it is not there.
+  bool FingerOn(const BaseWnd* wnd, const std::string& path) {
+    ui::GObject* obj = At(wnd, path);
+    if (obj) FingerOn(*obj);
+    return obj != nullptr;
   }
   // Taps the object at `path` of the window's view; false when it is not there.
   bool TapAt(const BaseWnd* wnd, const std::string& path) {

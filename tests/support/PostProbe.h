@@ -37,26 +37,27 @@ public:
       return nullptr;
     });
   }
-  // The interstitial kind of ad: each request of `ids` is recorded and its callback kept for
-  // AnswerAd, or answered at once when `adAnswer` holds a value.
-  void StandInForAds(std::initializer_list<MsgId> ids) {
+  // Requests that answer later through a callback (interstitials, the cross-promotion page):
+  // each post of `ids` is recorded and its callback kept for AnswerKept, or answered at once
+  // when `answerAtOnce` holds a value.
+  void KeepCallbacks(std::initializer_list<MsgId> ids) {
     for (MsgId id : ids)
       Register(id, [this, id](IMsg* m) -> IMsgResult* {
         auto* c = Keep<MsgCallBackBool>(id, m);
         if (!c || !c->_Cb) return nullptr;
-        if (adAnswer) {
-          c->_Cb(*adAnswer);
+        if (answerAtOnce) {
+          c->_Cb(*answerAtOnce);
         } else {
-          pendingAd = c->_Cb;
+          kept = c->_Cb;
         }
         return nullptr;
       });
   }
-  // Answers the kept ad request once.
-  void AnswerAd(bool watched) {
-    auto cb = std::move(pendingAd);
-    pendingAd = nullptr;
-    if (cb) cb(watched);
+  // Answers the kept request once.
+  void AnswerKept(bool ok) {
+    auto cb = std::move(kept);
+    kept = nullptr;
+    if (cb) cb(ok);
   }
   // Answers the query `id` with what `answer` makes at the time of the post.
   void Reply(MsgId id, std::function<IMsgResult*()> answer) {
@@ -112,8 +113,8 @@ public:
   std::vector<Posted> posted;
   int videos = 0;
   bool videoWatched = true;
-  std::optional<bool> adAnswer;
-  std::function<void(bool)> pendingAd;
+  std::optional<bool> answerAtOnce;
+  std::function<void(bool)> kept;
 
 private:
   template <class R>

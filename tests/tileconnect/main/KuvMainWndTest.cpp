@@ -26,9 +26,9 @@ TEST(KuvMainWnd, LevelButtonStartsANewGameAndHidesTheWindow) {
   KuvMainWnd wnd;
   wnd.Open();
   w.Seconds(0.5);
-  EXPECT_EQ(MainWorld::Child(wnd, "LoginBtn")->Text(), "Lv.7");
+  EXPECT_EQ(MainWorld::At(&wnd, "LoginBtn")->Text(), "Lv.7");
 
-  w.Tap(wnd, "LoginBtn");
+  EXPECT_TRUE(w.FingerOn(&wnd, "LoginBtn"));
   const auto kuv = w.probe->Of(MsgId::OpenKUV);
   ASSERT_EQ(kuv.size(), 1u);
   EXPECT_EQ(kuv[0].ints, std::vector<int>{1});
@@ -56,7 +56,7 @@ TEST(KuvMainWnd, LeaderboardMarkAfterMoreThanThreeLevels) {
     EXPECT_EQ(MainWorld::Model(wnd, "_PhbBtn"), c.model) << "level " << c.level;
   }
   w.Seconds(0.5);
-  w.Tap(wnd, "_PhbBtn");
+  EXPECT_TRUE(w.FingerOn(&wnd, "_PhbBtn"));
   EXPECT_EQ(w.probe->Of(MsgId::OpenSourcePhb).size(), 1u);
   EXPECT_EQ(KuvMainWnd::LastPhbLevel, 30);
   EXPECT_EQ(MainWorld::Model(wnd, "_PhbBtn"), 0);
@@ -73,33 +73,33 @@ TEST(KuvMainWnd, LeaderboardMarkAfterMoreThanThreeLevels) {
 TEST(KuvMainWnd, EveryShowRefreshesWhatPlayChanged) {
   MainWorld w;
   MainWorld::SetLevel(3);
-  w.probe->taskRed = 2;
+  w.taskRed = 2;
   KuvMainWnd wnd;
   wnd.Open();
   w.Frames(2);
-  auto* bar = dynamic_cast<ui::GComponent*>(MainWorld::Child(wnd, "_BottomBtn"));
+  auto* bar = dynamic_cast<ui::GComponent*>(MainWorld::At(&wnd, "_BottomBtn"));
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->GetController("RedStatus")->SelectedIndex(), 1);
-  EXPECT_EQ(MainWorld::Child(wnd, "_ImageBtn")->Text(), "STAGE1-4");
-  EXPECT_EQ(MainWorld::Child(wnd, "_ImageBtn")->Icon(), "ui://Game/zjm_bj_slt_3");
-  EXPECT_EQ(MainWorld::Child(wnd, "_PigBtn")->Text(), "0/2000");
+  EXPECT_EQ(MainWorld::At(&wnd, "_ImageBtn")->Text(), "STAGE1-4");
+  EXPECT_EQ(MainWorld::At(&wnd, "_ImageBtn")->Icon(), "ui://Game/zjm_bj_slt_3");
+  EXPECT_EQ(MainWorld::At(&wnd, "_PigBtn")->Text(), "0/2000");
 
   wnd.Hide();
   MainWorld::SetLevel(4);
   PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxStar), 37);
   KuvJigsawData::Set({{3, 25}, {6, 1}, {8, 0}}, {});
   MainWorld::SetPig(2000);
-  w.probe->answerTaskRed = false;
+  w.answerTaskRed = false;
   wnd.Open();
-  EXPECT_EQ(MainWorld::Child(wnd, "LoginBtn")->Text(), "Lv.4");
-  auto* star = dynamic_cast<ui::GComponent*>(MainWorld::Child(wnd, "_StarBtn"));
+  EXPECT_EQ(MainWorld::At(&wnd, "LoginBtn")->Text(), "Lv.4");
+  auto* star = dynamic_cast<ui::GComponent*>(MainWorld::At(&wnd, "_StarBtn"));
   auto* starBar = star->GetChildAs<ui::GProgressBar>("bar");
   ASSERT_NE(starBar, nullptr);
   EXPECT_EQ(starBar->Max(), 50.0f);
   EXPECT_EQ(starBar->Value(), 37.0f);
-  EXPECT_EQ(MainWorld::Child(wnd, "_ImageBtn")->Text(), "STAGE2-1");
-  EXPECT_EQ(MainWorld::Child(wnd, "_ImageBtn")->Icon(), "ui://Game/zjm_bj_slt_6");
-  EXPECT_EQ(MainWorld::Child(wnd, "_PigBtn")->Text(), "2000/2000");
+  EXPECT_EQ(MainWorld::At(&wnd, "_ImageBtn")->Text(), "STAGE2-1");
+  EXPECT_EQ(MainWorld::At(&wnd, "_ImageBtn")->Icon(), "ui://Game/zjm_bj_slt_6");
+  EXPECT_EQ(MainWorld::At(&wnd, "_PigBtn")->Text(), "2000/2000");
   EXPECT_EQ(MainWorld::Model(wnd, "_PigBtn"), 1);
   EXPECT_EQ(bar->GetController("RedStatus")->SelectedIndex(), 0);
 }
@@ -115,11 +115,11 @@ TEST(KuvMainWnd, LanguageChangeResetsTheTexts) {
   LocaleMgr::Instance().ChangeLanguage("Russian");
   ASSERT_EQ(LocaleMgr::Instance().Current(), "Russian");
   w.Frames(1);
-  EXPECT_EQ(MainWorld::Child(wnd, "LoginBtn")->Text(), "Ур. 7");
-  EXPECT_EQ(MainWorld::Child(wnd, "LoginBtn")->Text(), Filled("Lv.{0}", "7"));
-  EXPECT_EQ(MainWorld::Child(wnd, "_PhbBtn")->Text(), LocaleText::Get("排行榜").value_or("?"));
-  EXPECT_EQ(MainWorld::Child(wnd, "_OnlineBtn")->Text(), LocaleText::Get("折扣").value_or("?"));
-  EXPECT_EQ(MainWorld::Child(wnd, "_ImageBtn")->Text(), Filled("STAGE{0}", "1-4"));
+  EXPECT_EQ(MainWorld::At(&wnd, "LoginBtn")->Text(), "Ур. 7");
+  EXPECT_EQ(MainWorld::At(&wnd, "LoginBtn")->Text(), Filled("Lv.{0}", "7"));
+  EXPECT_EQ(MainWorld::At(&wnd, "_PhbBtn")->Text(), LocaleText::Get("排行榜").value_or("?"));
+  EXPECT_EQ(MainWorld::At(&wnd, "_OnlineBtn")->Text(), LocaleText::Get("折扣").value_or("?"));
+  EXPECT_EQ(MainWorld::At(&wnd, "_ImageBtn")->Text(), Filled("STAGE{0}", "1-4"));
   LocaleMgr::Instance().Reset();
 }
 
@@ -140,7 +140,7 @@ TEST(KuvMainWnd, ButtonsAskForTheirWindows) {
     KuvMainWnd wnd;
     wnd.Open();
     w.Seconds(0.5);
-    w.Tap(wnd, c.child);
+    EXPECT_TRUE(w.FingerOn(&wnd, c.child));
     const auto got = w.probe->Of(c.id);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].ints, c.ints);
@@ -155,12 +155,12 @@ TEST(KuvMainWnd, BottomBarAsksForAnotherPage) {
   KuvMainWnd wnd;
   wnd.Open();
   w.Seconds(0.5);
-  auto* bar = dynamic_cast<ui::GComponent*>(MainWorld::Child(wnd, "_BottomBtn"));
+  auto* bar = dynamic_cast<ui::GComponent*>(MainWorld::At(&wnd, "_BottomBtn"));
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->GetController("_Model")->SelectedIndex(), 2);
-  w.Tap(*bar->GetChild("_HomeBtn"));
+  w.FingerOn(*bar->GetChild("_HomeBtn"));
   EXPECT_TRUE(w.probe->Of(MsgId::OpenMain).empty());
-  w.Tap(*bar->GetChild("_ShopBtn"));
+  w.FingerOn(*bar->GetChild("_ShopBtn"));
   w.Seconds(1);
   EXPECT_TRUE(wnd.IsShowing());
   EXPECT_EQ(w.probe->Of(MsgId::OpenShop).size(), 1u);
@@ -170,7 +170,7 @@ TEST(KuvMainWnd, BottomBarAsksForAnotherPage) {
   w.Seconds(1);
   wnd.Open();
   w.Seconds(0.5);
-  bar = dynamic_cast<ui::GComponent*>(MainWorld::Child(wnd, "_BottomBtn"));
+  bar = dynamic_cast<ui::GComponent*>(MainWorld::At(&wnd, "_BottomBtn"));
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->GetController("_Model")->SelectedIndex(), 2);
 }
@@ -180,21 +180,21 @@ TEST(KuvMainWnd, MoreGamesHidesTheWindowUntilItsCallback) {
   KuvMainWnd wnd;
   wnd.Open();
   w.Frames(2);
-  ui::GObject* more = MainWorld::Child(wnd, "_MoreGameBtn");
+  ui::GObject* more = MainWorld::At(&wnd, "_MoreGameBtn");
   EXPECT_FALSE(more->Visible());
   // The list of other games arrives while the window is up.
-  w.probe->moreGame = true;
+  w.moreGame = true;
   w.Seconds(0.5);
   ASSERT_TRUE(more->Visible());
 
-  w.Tap(*more);
-  EXPECT_EQ(w.probe->moreGameOpens, 1);
+  w.FingerOn(*more);
+  EXPECT_EQ(w.probe->Count(MsgId::MoreGameOpen), 1);
   EXPECT_FALSE(wnd.IsShowing());
   const auto logs = w.probe->Of(MsgId::UmengLog);
   ASSERT_FALSE(logs.empty());
   EXPECT_EQ(logs.back().texts, (std::vector<std::string>{"OpenMoreGameWnd", "MainWnd"}));
-  ASSERT_TRUE(w.probe->moreGameClosed);
-  w.probe->moreGameClosed(true);
+  ASSERT_TRUE(w.probe->kept);
+  w.probe->kept(true);
   EXPECT_TRUE(wnd.IsShowing());
 }
 
@@ -204,7 +204,7 @@ TEST(KuvMainWnd, StarterPackButtonGoesOnceClaimed) {
   wnd.Open();
   w.Frames(2);
   ASSERT_NE(wnd.OnlineBtn(), nullptr);
-  ui::GObject* online = MainWorld::Child(wnd, "_OnlineBtn");
+  ui::GObject* online = MainWorld::At(&wnd, "_OnlineBtn");
   EXPECT_TRUE(online->Visible());
   EXPECT_EQ(online->Text(), LocaleText::Get("折扣").value_or("?"));
   PlayerPrefsMgr::SetInt(std::string(PrefKeys::OnlineInAppBtnClaimed), 1);
@@ -214,7 +214,7 @@ TEST(KuvMainWnd, StarterPackButtonGoesOnceClaimed) {
   wnd.Close();
   w.Seconds(0.5);
   wnd.Open();
-  EXPECT_FALSE(MainWorld::Child(wnd, "_OnlineBtn")->Visible());
+  EXPECT_FALSE(MainWorld::At(&wnd, "_OnlineBtn")->Visible());
 }
 
 // The piggy button opens the piggy bank; breaking it there shows on the button after closing.
@@ -224,19 +224,19 @@ TEST(KuvMainWnd, PiggyButtonRefreshesWhenThePiggyCloses) {
   KuvMainWnd wnd;
   wnd.Open();
   w.Seconds(0.5);
-  w.Tap(wnd, "_PigBtn");
+  EXPECT_TRUE(w.FingerOn(&wnd, "_PigBtn"));
   ASSERT_NE(wnd.Pig(), nullptr);
   w.Seconds(0.5);
   ASSERT_TRUE(wnd.Pig()->IsShowing());
-  w.Tap(*wnd.Pig(), "_UseCoinBtn");
+  EXPECT_TRUE(w.FingerOn(wnd.Pig(), "_UseCoinBtn"));
   w.Seconds(3);
   EXPECT_EQ(KuvData::PigCoins(), 0);
-  EXPECT_EQ(MainWorld::Child(wnd, "_PigBtn")->Text(), "2000/2000");  // not before the close
+  EXPECT_EQ(MainWorld::At(&wnd, "_PigBtn")->Text(), "2000/2000");  // not before the close
   ASSERT_NE(wnd.Pig()->CloseButton(), nullptr);
-  w.Tap(*wnd.Pig()->CloseButton());
+  w.FingerOn(*wnd.Pig()->CloseButton());
   w.Seconds(1);
   EXPECT_FALSE(wnd.Pig()->IsCreated());
-  EXPECT_EQ(MainWorld::Child(wnd, "_PigBtn")->Text(), "0/2000");
+  EXPECT_EQ(MainWorld::At(&wnd, "_PigBtn")->Text(), "0/2000");
   EXPECT_EQ(MainWorld::Model(wnd, "_PigBtn"), 0);
 }
 

@@ -32,8 +32,8 @@ TEST_P(MainWindowsScreenshot, HomeAndPiggy) {
   test::MainWorld::SetLevel(12);
   PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxStar), 31);
   test::MainWorld::SetPig(GetParam().pig);
-  w.probe->moreGame = true;
-  w.probe->taskRed = 1;
+  w.moreGame = true;
+  w.taskRed = 1;
 
   KuvMainWnd main;
   KuvMainWnd::LastPhbLevel = 5;
@@ -42,9 +42,9 @@ TEST_P(MainWindowsScreenshot, HomeAndPiggy) {
   const std::string mainShot = Shot("home", GetParam().suffix);
   ASSERT_TRUE(w.stage->SaveScreenshot(mainShot));
   EXPECT_GT(std::filesystem::file_size(mainShot), 10000u);
-  EXPECT_EQ(test::MainWorld::Child(main, "_PhbBtn")->Text(), LocaleText::Get("排行榜").value_or("?"));
+  EXPECT_EQ(test::MainWorld::At(&main, "_PhbBtn")->Text(), LocaleText::Get("排行榜").value_or("?"));
 
-  w.Tap(main, "_PigBtn");
+  EXPECT_TRUE(w.FingerOn(&main, "_PigBtn"));
   w.Seconds(1.5);
   ASSERT_NE(main.Pig(), nullptr);
   const std::string pigShot = Shot("piggy", GetParam().suffix);

@@ -14,12 +14,12 @@ using test::MainWorld;
 using test::Posted;
 
 bool Flashing(const PigWnd& wnd) {
-  auto* img = dynamic_cast<ui::GImage*>(MainWorld::Child(wnd, "bgimg"));
+  auto* img = dynamic_cast<ui::GImage*>(MainWorld::At(&wnd, "bgimg"));
   return img && ButtonFlashModule::FindFlash(*img) != nullptr;
 }
 
 float BarValue(const PigWnd& wnd) {
-  auto* bar = dynamic_cast<ui::GProgressBar*>(MainWorld::Child(wnd, "_Bar"));
+  auto* bar = dynamic_cast<ui::GProgressBar*>(MainWorld::At(&wnd, "_Bar"));
   return bar ? bar->Value() : -1;
 }
 
@@ -40,11 +40,11 @@ protected:
 
 TEST_F(PigWndTest, OpensWithTheCoinsAndWhatAVideoPays) {
   Open(1234);
-  EXPECT_EQ(dynamic_cast<ui::GProgressBar*>(MainWorld::Child(wnd, "_Bar"))->Max(), 2000.0f);
+  EXPECT_EQ(dynamic_cast<ui::GProgressBar*>(MainWorld::At(&wnd, "_Bar"))->Max(), 2000.0f);
   EXPECT_EQ(BarValue(wnd), 1234.0f);
-  auto* look = dynamic_cast<ui::GComponent*>(MainWorld::Child(wnd, "_LookAdsBtn"));
+  auto* look = dynamic_cast<ui::GComponent*>(MainWorld::At(&wnd, "_LookAdsBtn"));
   EXPECT_EQ(look->GetChild("_CoinLabel")->Text(), "123");
-  EXPECT_NE(MainWorld::Child(wnd, "_DescLab")->Text().find("2000"), std::string::npos);
+  EXPECT_NE(MainWorld::At(&wnd, "_DescLab")->Text().find("2000"), std::string::npos);
 }
 
 // Below the threshold neither button does anything: no video, no coins, no flash.
@@ -53,8 +53,8 @@ TEST_F(PigWndTest, BelowTheThresholdBothButtonsDoNothing) {
   EXPECT_EQ(MainWorld::Model(wnd, "_LookAdsBtn"), 1);
   EXPECT_EQ(MainWorld::Model(wnd, "_UseCoinBtn"), 1);
   EXPECT_FALSE(Flashing(wnd));
-  w.Tap(wnd, "_LookAdsBtn");
-  w.Tap(wnd, "_UseCoinBtn");
+  EXPECT_TRUE(w.FingerOn(&wnd, "_LookAdsBtn"));
+  EXPECT_TRUE(w.FingerOn(&wnd, "_UseCoinBtn"));
   w.Seconds(3);
   EXPECT_EQ(w.probe->videos, 0);
   EXPECT_EQ(Count(MsgId::InCome), 0u);
@@ -79,7 +79,7 @@ TEST_F(PigWndTest, FullPiggyBreaksAfterTheFlight) {
     EXPECT_EQ(MainWorld::Model(wnd, "_UseCoinBtn"), 0);
     EXPECT_TRUE(Flashing(wnd));
 
-    w.Tap(wnd, c.button);
+    EXPECT_TRUE(w.FingerOn(&wnd, c.button));
     EXPECT_EQ(Count(MsgId::InCome), 0u);  // the coins fly first
     EXPECT_TRUE(wnd.IsBreaking());
     w.Seconds(3);
@@ -107,7 +107,7 @@ TEST_F(PigWndTest, FullPiggyBreaksAfterTheFlight) {
 TEST_F(PigWndTest, VideoNotWatchedToTheEndPaysNothing) {
   w.probe->videoWatched = false;
   Open(2000);
-  w.Tap(wnd, "_LookAdsBtn");
+  EXPECT_TRUE(w.FingerOn(&wnd, "_LookAdsBtn"));
   w.Seconds(3);
   EXPECT_EQ(w.probe->videos, 1);
   EXPECT_EQ(Count(MsgId::InCome), 0u);
@@ -118,8 +118,8 @@ TEST_F(PigWndTest, VideoNotWatchedToTheEndPaysNothing) {
 // A second press while the coins fly would pay the piggy twice.
 TEST_F(PigWndTest, PressesDuringTheFlightPayOnce) {
   Open(2000);
-  w.Tap(wnd, "_UseCoinBtn");
-  w.Tap(wnd, "_UseCoinBtn");
+  EXPECT_TRUE(w.FingerOn(&wnd, "_UseCoinBtn"));
+  EXPECT_TRUE(w.FingerOn(&wnd, "_UseCoinBtn"));
   wnd.OnLookAds();
   wnd.OnUseCoin();
   w.Seconds(3);
@@ -138,7 +138,7 @@ TEST_F(PigWndTest, BackdropDoesNotCloseCloseButtonRunsTheCallback) {
   w.Seconds(1);
   EXPECT_TRUE(wnd.IsShowing());
   EXPECT_EQ(closes, 0);
-  w.Tap(*wnd.CloseButton());
+  w.FingerOn(*wnd.CloseButton());
   w.Seconds(1);
   EXPECT_FALSE(wnd.IsCreated());
   EXPECT_EQ(closes, 1);

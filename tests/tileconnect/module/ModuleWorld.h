@@ -33,8 +33,8 @@ public:
     probe->Record<MsgInt2Cb>({MsgId::OpenKUVThemeWnd});
     probe->Record<MsgString>({MsgId::BeginRealTimePhb});
     probe->Record<MsgTaskType>({MsgId::CompleteTask});
-    probe->adAnswer = true;
-    probe->StandInForAds({MsgId::ShowInterstitial});
+    probe->answerAtOnce = true;
+    probe->KeepCallbacks({MsgId::ShowInterstitial});
     BootConfig boot;
     boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
     boot.modules.Set(ModuleSlot::Pause, []() -> std::unique_ptr<IModule> {
@@ -47,9 +47,9 @@ public:
       m->SetLevelStartReport([this](int level) { levelStarts.push_back(level); });
       return m;
     });
-    Boot(std::move(boot), [tutorial] {
-      if (!tutorial) PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUV_GUIDE), 1);
-    });
+    StartPhase1(std::move(boot));
+    if (!tutorial) PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUV_GUIDE), 1);
+    StartPhase2();
     Frames(1);
     stage->Root().Packages().AddPackage("UI/Game");
     module = Find<KuvModule>();
