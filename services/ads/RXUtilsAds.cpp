@@ -46,10 +46,14 @@ void RXUtilsAds::Start() {
   lastPump_ = AdTime::RealSeconds();
 }
 
-void RXUtilsAds::Update() {
+void RXUtilsAds::PumpNetwork() {
   const float now = AdTime::RealSeconds();
   network_->Pump(now - lastPump_);
   lastPump_ = now;
+}
+
+void RXUtilsAds::Update() {
+  PumpNetwork();
   LinkAds();
   if (_IsChildAds == 0) return;
   if (!network_->IsShowingFullScreen()) PollFullScreen();
@@ -228,6 +232,9 @@ void RXUtilsAds::OnShowInterstitial(std::function<void(bool)> cb) {
 }
 
 void RXUtilsAds::OnApplicationFocus(bool hasFocus) {
+  // The time away reaches the network now, so an ad put up on the way back starts its
+  // countdown from here, not from before the absence.
+  if (hasFocus) PumpNetwork();
   const float now = AdTime::RealSeconds();
   ISDKUtils* bridge = Bridge();
   if (!hasFocus) {

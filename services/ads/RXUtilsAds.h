@@ -86,6 +86,7 @@ public:
   float other_t = 0.0f;
 
 private:
+  void PumpNetwork();
   static ISDKUtils* Bridge();
   void PollFullScreen();
 

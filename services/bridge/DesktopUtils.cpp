@@ -8,7 +8,9 @@
 #include "framework/config/Settings.h"
 #include "framework/locale/TextFormat.h"
 #include "framework/store/PlayerPrefsMgr.h"
+#include "services/ads/AdTime.h"
 #include "services/ads/RXUtilsAds.h"
+#include "services/ads/sim/SimAdNetwork.h"
 #include "services/bridge/DesktopApps.h"
 #include "services/bridge/SDKUtils.h"
 
@@ -27,6 +29,9 @@ std::string Bool(bool b) { return b ? "true" : "false"; }
 
 Settings& Config() { return Settings::Current(); }
 
+// The simulated network the ads manager runs, once it exists.
+SimAdNetwork* Network() { return RXUtilsAds::inst ? &RXUtilsAds::inst->Network() : nullptr; }
+
 }  // namespace
 
 DesktopUtils::~DesktopUtils() {
@@ -35,6 +40,11 @@ DesktopUtils::~DesktopUtils() {
 }
 
 void DesktopUtils::Start() { INativeLink::SetCurrent(this); }
+
+void DesktopUtils::Update() {
+  if (!openAd_.ColdStartPending()) return;
+  openAd_.Tick(Network(), RXUtilsAds::_RemoveAds, AdTime::RealSeconds());
+}
 
 void DesktopUtils::Record(const char* cls, std::string method, std::vector<std::string> args) {
   calls_.push_back({cls, std::move(method), std::move(args)});
@@ -102,7 +112,7 @@ void DesktopUtils::Fit() {
 
 void DesktopUtils::Init() {
   engine::App::Current().SendMessage("main", "LoadPkgName", Config().GetString("packageName"));
-  openAdLoaded_ = Config().GetBool("adsOpenAdFill", true);
+  openAd_.Load();
 }
 
 std::string DesktopUtils::GetCountryCode() {
@@ -154,6 +164,7 @@ void DesktopUtils::SetAbOpen(bool b) {
   }
   adOpenEnabled_ = _FreeOpenMax < _FreeOpenNum && b;
   Record(AdsUtils, "SetAdOpen", {Bool(adOpenEnabled_)});
+  if (adOpenEnabled_) openAd_.ExpectColdStart(AdTime::RealSeconds());
 }
 
 void DesktopUtils::JumpAppStoreUrl(const std::string& url) {
@@ -198,18 +209,19 @@ void DesktopUtils::JumpYoutubeURL(const std::string& id) {
 void DesktopUtils::ShowOpenAd() {
   if (!(_FreeOpenNum > _FreeOpenMax)) return;
   Record(AdsUtils, "ShowOpenAd", {"activity"});
-  openAdLoaded_ = false;
+  if (RXUtilsAds::_RemoveAds) return;
+  if (!openAd_.Show(Network())) engine::Log::Info("开屏广告没有显示");
 }
 
 void DesktopUtils::ReLoadOpenAds() {
   Record(AdsUtils, "ReLoadOpenAds", {"activity"});
-  if (!Config().GetBool("adsOffline", false)) openAdLoaded_ = Config().GetBool("adsOpenAdFill", true);
+  openAd_.Load();
 }
 
 bool DesktopUtils::IsOpenAdAvailable() {
   if (RXUtilsAds::_RemoveAds) return false;
   Record(AdsUtils, "IsOpenAdAvailable", {});
-  return adOpenEnabled_ && openAdLoaded_;
+  return adOpenEnabled_ && openAd_.IsLoaded();
 }
 
 bool DesktopUtils::CheckAppInstalled(const std::string& pkgName) {

@@ -6,8 +6,9 @@
 // Native answers are sent as engine messages to "main", as a phone's plug-in does: the notch
 // height (the device's top inset), the system version, the package name and the consent
 // status (setting "adsConsentStatus", "PERSONALIZED" by default).
-// The app-open ad is kept as its native side would: one is loaded at start (setting
-// "adsOpenAdFill"), a show uses it up, a reload brings the next.
+// The app-open ad is kept as its native side would (SimOpenAd): one is loaded at start, shown on
+// the simulated network's overlay, used up by a show, and a reload brings the next; a start
+// that enables app-open ads shows one by itself.
 // It is also the framework's native link (system version, app-open report, package name,
 // vibration) from its start on.
 #pragma once
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "framework/ui/INativeLink.h"
+#include "services/ads/sim/SimOpenAd.h"
 #include "services/bridge/ISDKUtils.h"
 
 namespace pl {
@@ -36,6 +38,7 @@ public:
 
   ~DesktopUtils() override;
   void Start() override;
+  void Update() override;
 
   // The framework's native link.
   int VersionNum() const override { return _VersionNum; }
@@ -73,6 +76,7 @@ public:
 
   // Native calls made so far (the newest MaxRecorded).
   const std::deque<NativeCall>& Calls() const { return calls_; }
+  const SimOpenAd& OpenAd() const { return openAd_; }
   std::size_t CountCalls(const std::string& method) const;
   const NativeCall* LastCall(const std::string& method) const;
 
@@ -86,7 +90,7 @@ private:
 
   std::deque<NativeCall> calls_;
   bool adOpenEnabled_ = false;  // last "SetAdOpen" value
-  bool openAdLoaded_ = false;
+  SimOpenAd openAd_;
   std::string deviceId_;
 };
 

@@ -20,6 +20,7 @@ const char* KindLabel(FullScreenKind kind) {
     case FullScreenKind::Interstitial: return "Interstitial";
     case FullScreenKind::Rewarded: return "Rewarded video";
     case FullScreenKind::RewardedInterstitial: return "Rewarded interstitial";
+    case FullScreenKind::AppOpen: return "App open";
   }
   return "";
 }

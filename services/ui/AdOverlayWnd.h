@@ -1,6 +1,6 @@
 // The simulated network's full-screen ad on screen: a window on the top layer showing a fake
-// ad card and the countdown. An interstitial offers "closeBtn" once its countdown ends; a
-// rewarded kind offers "skipBtn" until then (closing early forfeits the reward) and
+// ad card and the countdown. An interstitial or app-open ad offers "closeBtn" once its
+// countdown ends; a rewarded kind offers "skipBtn" until then (closing early forfeits the reward) and
 // "closeBtn" after. Both buttons end the session; the network then calls Close. The
 // session's clock is the network's: the window only shows where it stands. As on a phone,
 // where the ad is not the game's own screen, its touches never reach the game (no click

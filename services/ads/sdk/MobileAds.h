@@ -50,7 +50,8 @@ public:
   AdEvent<const std::string&> OnBannerAdLoadFailed;
 };
 
-enum class FullScreenKind { Interstitial, Rewarded, RewardedInterstitial };
+// AppOpen is the native side's format: only the simulated network shows it (SimOpenAd).
+enum class FullScreenKind { Interstitial, Rewarded, RewardedInterstitial, AppOpen };
 
 class IMobileAds {
 public:

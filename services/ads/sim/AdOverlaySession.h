@@ -14,6 +14,8 @@ struct OverlayEvents {
   std::function<void()> impression;
   std::function<void()> reward;  // rewarded kinds only
   std::function<void()> closed;
+  // A show that waited behind an app-open ad could not be put up after all.
+  std::function<void()> failed;
 };
 
 class AdOverlaySession {
@@ -29,7 +31,7 @@ public:
   void PressClose();
 
   FullScreenKind Kind() const { return kind_; }
-  bool IsRewarded() const { return kind_ != FullScreenKind::Interstitial; }
+  bool IsRewarded() const { return kind_ == FullScreenKind::Rewarded || kind_ == FullScreenKind::RewardedInterstitial; }
   float Countdown() const { return countdown_; }
   float OnScreen() const { return onScreen_; }
   float Remaining() const { return onScreen_ >= countdown_ ? 0.0f : countdown_ - onScreen_; }

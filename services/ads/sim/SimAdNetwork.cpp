@@ -17,6 +17,7 @@ SimAdConfig SimAdConfig::FromSettings() {
   c.impressionSeconds = static_cast<float>(std::max(0.0, s.GetDouble("adsImpressionSeconds", 1.0)));
   c.interstitialSeconds = static_cast<float>(std::max(0.0, s.GetDouble("adsInterstitialSeconds", 5.0)));
   c.rewardedSeconds = static_cast<float>(std::max(0.0, s.GetDouble("adsRewardedSeconds", 15.0)));
+  c.appOpenSeconds = static_cast<float>(std::max(0.0, s.GetDouble("adsAppOpenSeconds", 5.0)));
   return c;
 }
 
@@ -35,6 +36,11 @@ void SimAdNetwork::Pump(float realSeconds) {
 
   retired_.reset();
   if (session_ && session_->Closed()) session_.reset();
+  if (waiting_ && !session_) {
+    std::unique_ptr<Waiting> next = std::move(waiting_);
+    const std::function<void()> failed = next->events.failed;
+    if (!PresentNow(next->kind, next->events) && failed) failed();
+  }
   if (session_) session_->Tick(realSeconds);
   std::erase_if(banners_, [](const auto& b) { return b->destroyed; });
 }
@@ -47,8 +53,19 @@ std::string SimAdNetwork::DecideFill() const {
 }
 
 bool SimAdNetwork::Present(FullScreenKind kind, OverlayEvents events) {
-  if (IsShowingFullScreen() || presenter_ == nullptr) return false;
-  const float countdown = kind == FullScreenKind::Interstitial ? config_.interstitialSeconds : config_.rewardedSeconds;
+  if (IsShowingFullScreen()) {
+    if (session_->Kind() != FullScreenKind::AppOpen || kind == FullScreenKind::AppOpen || waiting_) return false;
+    waiting_ = std::make_unique<Waiting>(Waiting{kind, std::move(events)});
+    return true;
+  }
+  return PresentNow(kind, events);
+}
+
+bool SimAdNetwork::PresentNow(FullScreenKind kind, OverlayEvents& events) {
+  if (presenter_ == nullptr) return false;
+  float countdown = config_.rewardedSeconds;
+  if (kind == FullScreenKind::Interstitial) countdown = config_.interstitialSeconds;
+  if (kind == FullScreenKind::AppOpen) countdown = config_.appOpenSeconds;
   auto session = std::make_unique<AdOverlaySession>(kind, countdown, config_.impressionSeconds, std::move(events),
                                                     [this] {
                                                       if (presenter_) presenter_->Close();

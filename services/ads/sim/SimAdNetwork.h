@@ -3,7 +3,7 @@
 // random generator, refuses everything in offline mode, plays one full-screen ad at a time
 // through the presenter and keeps the banners, whose visible ones the drawing layer reads.
 // Settings: "adsFillRate" (0..1), "adsLoadDelayMs", "adsOffline", "adsImpressionSeconds",
-// "adsInterstitialSeconds", "adsRewardedSeconds".
+// "adsInterstitialSeconds", "adsRewardedSeconds", "adsAppOpenSeconds".
 #pragma once
 #include <functional>
 #include <memory>
@@ -24,6 +24,7 @@ struct SimAdConfig {
   float impressionSeconds = 1.0f;
   float interstitialSeconds = 5.0f;
   float rewardedSeconds = 15.0f;
+  float appOpenSeconds = 5.0f;
 
   static SimAdConfig FromSettings();
 };
@@ -58,7 +59,9 @@ public:
   // "" when the request is filled, else the error of the failed load.
   std::string DecideFill() const;
 
-  // Puts a full-screen ad up; false when one is up already or nothing can present it.
+  // Puts a full-screen ad up; false when one is up already or nothing can present it. While an
+  // app-open ad is up, one other show waits for it to close (as the game asks for the app-open
+  // ad before a video): accepted, and put up then, or told `failed`.
   bool Present(FullScreenKind kind, OverlayEvents events);
   bool IsShowingFullScreen() const { return session_ && !session_->Closed(); }
   AdOverlaySession* Session() const { return IsShowingFullScreen() ? session_.get() : nullptr; }
@@ -79,6 +82,12 @@ private:
   std::vector<Task> tasks_;
   std::unique_ptr<AdOverlaySession> session_;
   std::unique_ptr<AdOverlaySession> retired_;  // closed, possibly still on the stack
+  struct Waiting {
+    FullScreenKind kind;
+    OverlayEvents events;
+  };
+  std::unique_ptr<Waiting> waiting_;  // behind the app-open ad on screen
+  bool PresentNow(FullScreenKind kind, OverlayEvents& events);
   std::vector<std::shared_ptr<SimBanner>> banners_;
 };
 

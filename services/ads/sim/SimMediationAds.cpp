@@ -42,6 +42,10 @@ void SimMediationAds::ShowRewardedVideo() {
     OnRewardedVideoClosed.Raise();
     LoadRewarded();
   };
+  events.failed = [this] {
+    rewardedAvailable_ = true;
+    OnRewardedVideoShowFailed.Raise("the ad cannot be shown now");
+  };
   if (!network_.Present(FullScreenKind::Rewarded, std::move(events))) {
     rewardedAvailable_ = true;  // still loaded
     OnRewardedVideoShowFailed.Raise("the ad cannot be shown now");
@@ -69,6 +73,10 @@ void SimMediationAds::ShowInterstitial() {
   OverlayEvents events;
   events.opened = [this] { OnInterstitialOpened.Raise(); };
   events.closed = [this] { OnInterstitialClosed.Raise(); };
+  events.failed = [this] {
+    interstitialReady_ = true;
+    OnInterstitialShowFailed.Raise("the ad cannot be shown now");
+  };
   if (!network_.Present(FullScreenKind::Interstitial, std::move(events))) {
     interstitialReady_ = true;
     OnInterstitialShowFailed.Raise("the ad cannot be shown now");

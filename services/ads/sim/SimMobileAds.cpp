@@ -25,6 +25,7 @@ public:
     events.impression = [self] { self->OnAdImpressionRecorded.Raise(); };
     events.reward = std::move(onReward);
     events.closed = [self] { self->OnAdFullScreenContentClosed.Raise(); };
+    events.failed = [self] { self->OnAdFullScreenContentFailed.Raise("the ad cannot be shown now"); };
     if (!network_.Present(kind_, std::move(events))) OnAdFullScreenContentFailed.Raise("the ad cannot be shown now");
   }
   void Destroy() override { used_ = true; }

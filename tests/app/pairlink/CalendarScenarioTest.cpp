@@ -38,9 +38,10 @@ protected:
     when_ = line.substr(7);
     bot.Run("quit");
   }
-  // An ad on the overlay is watched to its end and closed.
+  // An ad on the overlay is watched to its end and closed. From the fourth launch on, the
+  // start-up app-open ad is up too, over windows that open after it.
   static void CloseAds(Bot& bot) {
-    for (int i = 0; i < 40 && bot.TopWindow() == "AdOverlay"; ++i) {
+    for (int i = 0; i < 40 && Has(Windows(bot), "AdOverlay"); ++i) {
       if (bot.Shows("AdOverlay/closeBtn")) bot.Run("tap AdOverlay/closeBtn");
       bot.Frames(60);
     }

@@ -38,6 +38,19 @@ protected:
     return [this](bool ok) { answers.push_back(ok); };
   }
   DesktopUtils& Bridge() { return *dynamic_cast<DesktopUtils*>(SDKUtils::_inst); }
+  // The fourth start counted: its start-up app-open ad is watched and closed, and the next
+  // one is loaded.
+  void FourthStart() {
+    PlayerPrefsMgr::SetInt("OpenScreenNum", 3);
+    Bridge().SetAbOpen(true);
+    h.Frames(1);
+    ASSERT_EQ(presenter.shows, 1);
+    EXPECT_EQ(presenter.session->Kind(), FullScreenKind::AppOpen);
+    h.RunSeconds(6);
+    presenter.PressClose();
+    h.Frames(2);
+    Bridge().ReLoadOpenAds();
+  }
 
   test::FakePresenter presenter;  // outlives the app
   test::ServicesHarness h;
@@ -258,8 +271,7 @@ TEST_F(AdsModuleTest, ComingBackFromTheBackground) {
 // start-up (minus 10 s per earlier launch), not milliseconds.
 TEST_F(AdsModuleTest, TheExtraAppOpenAdBeforeAVideoWaitsForItsSeconds) {
   Start();
-  PlayerPrefsMgr::SetInt("OpenScreenNum", 3);
-  Bridge().SetAbOpen(true);
+  FourthStart();
   h.RunSeconds(60);
   ASSERT_TRUE(Bridge().IsOpenAdAvailable());
   ASSERT_TRUE(MsgBus::HasVideo());
@@ -273,16 +285,26 @@ TEST_F(AdsModuleTest, TheExtraAppOpenAdBeforeAVideoWaitsForItsSeconds) {
   Bridge().ReLoadOpenAds();
   ASSERT_TRUE(Bridge().IsOpenAdAvailable());
   ASSERT_TRUE(MsgBus::HasVideo());
+  answers.clear();
   MsgBus::ShowVideo(Collect());
   EXPECT_EQ(Bridge().CountCalls("ShowOpenAd"), 1u) << "past 15000 s the app-open ad comes first";
+  ASSERT_NE(presenter.session, nullptr);
+  EXPECT_EQ(presenter.session->Kind(), FullScreenKind::AppOpen);
+  h.RunSeconds(6);
+  presenter.PressClose();
+  h.Frames(2);
+  // The video waited for it and plays next.
+  ASSERT_NE(presenter.session, nullptr);
+  EXPECT_EQ(presenter.session->Kind(), FullScreenKind::Rewarded);
+  h.RunSeconds(16);
   presenter.PressClose();
   h.Frames(3);
+  EXPECT_EQ(answers, Answers{true});
 }
 
 TEST_F(AdsModuleTest, AShortAbsenceShowsTheAppOpenAdAndHoldsTheInterstitialRule) {
   Start();
-  PlayerPrefsMgr::SetInt("OpenScreenNum", 3);
-  Bridge().SetAbOpen(true);  // the fourth start
+  FourthStart();
   h.RunSeconds(60);
   ASSERT_TRUE(Bridge().IsOpenAdAvailable());
 
@@ -292,6 +314,11 @@ TEST_F(AdsModuleTest, AShortAbsenceShowsTheAppOpenAdAndHoldsTheInterstitialRule)
   h.app.Inject(engine::BackendEvent::Kind::Shown);
   h.Frames(1);
   EXPECT_EQ(Bridge().CountCalls("ShowOpenAd"), 1u);
+  ASSERT_EQ(presenter.shows, 2);
+  EXPECT_EQ(presenter.session->Kind(), FullScreenKind::AppOpen);
+  h.RunSeconds(6);
+  presenter.PressClose();
+  h.Frames(2);
 
   Bridge().ReLoadOpenAds();
   RXUtilsAds::isTouch = true;
@@ -300,8 +327,9 @@ TEST_F(AdsModuleTest, AShortAbsenceShowsTheAppOpenAdAndHoldsTheInterstitialRule)
   h.app.backend().AdvanceClock(25);  // away long enough, but within 50 s of the app-open ad
   h.app.Inject(engine::BackendEvent::Kind::Shown);
   h.Frames(1);
-  EXPECT_EQ(presenter.shows, 0);
   EXPECT_EQ(Bridge().CountCalls("ShowOpenAd"), 2u);
+  ASSERT_EQ(presenter.shows, 3) << "no interstitial, the app-open ad again";
+  EXPECT_EQ(presenter.session->Kind(), FullScreenKind::AppOpen);
 }
 
 TEST_F(AdsModuleTest, UnknownConsentIsIgnoredAndRetriedEveryFifteenSeconds) {
