@@ -30,4 +30,10 @@ std::optional<std::string> AchievementIds::IdOf(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<std::string> AchievementIds::NameOf(std::string_view id) {
+  for (const auto& [n, i] : kIds)
+    if (i == id) return std::string(n);
+  return std::nullopt;
+}
+
 }  // namespace pl

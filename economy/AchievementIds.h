@@ -12,6 +12,8 @@ class AchievementIds {
 public:
   // The id of an achievement name, or nothing for a name outside the twelve.
   static std::optional<std::string> IdOf(std::string_view name);
+  // The achievement name (a text key) of an id, or nothing for an id outside the twelve.
+  static std::optional<std::string> NameOf(std::string_view id);
 
   // True the first time a task id is marked in this run.
   bool MarkReported(int taskId) { return reported_.insert(taskId).second; }

@@ -7,6 +7,7 @@
 #include "blockpuzzle/module/ElsGameCore.h"
 #include "blockpuzzle/windows/ElsPauseWnd.h"
 #include "engine/App.h"
+#include "economy/AchievementIds.h"
 #include "economy/AchievementModule.h"
 #include "economy/CoinMgr.h"
 #include "economy/TaskModule.h"
@@ -35,6 +36,7 @@
 #include "services/gameservices/GameServicesModule.h"
 #include "services/gameservices/LeaderboardModule.h"
 #include "services/promo/CrossPromoModule.h"
+#include "services/ui/GameServicesWnd.h"
 #include "services/ui/ServicesUi.h"
 #include "shell/AutoBrightness.h"
 #include "shell/AutoOpenModule.h"
@@ -147,7 +149,10 @@ MainScript& StartGame(engine::App& app) {
   boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<AnalyseUtils>(); });
   boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<LogCollect>(); });
   // The window side of the services: ad overlay, banner slots, leaderboard screens.
-  boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<ServicesUi>(); });
+  boot.serviceComponents.push_back([](engine::GameObject& o) {
+    o.AddComponent<ServicesUi>().Screens().SetAchievementNamer(
+        [](const std::string& id) { return AchievementIds::NameOf(id); });
+  });
   // Tells the player once when progress cannot be saved.
   boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<SaveNotice>(); });
   // Dims the screen and opens the stop window after a long spell without a touch.

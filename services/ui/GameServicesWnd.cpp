@@ -72,11 +72,15 @@ std::vector<GameServicesWnd::Row> GameServicesWnd::LeaderboardRows(
 }
 
 std::vector<GameServicesWnd::Row> GameServicesWnd::AchievementRows(
-    const std::map<std::string, LocalGameServices::Achievement>& achievements) {
+    const std::map<std::string, LocalGameServices::Achievement>& achievements, const AchievementNamer& namer) {
   std::vector<Row> rows;
   for (const auto& [id, a] : achievements) {
     const double pct = std::clamp(a.progress, 0.0, 100.0);
     Row row{Row::Kind::Score, id, false, 0, "", ""};
+    if (const std::optional<std::string> name = namer ? namer(id) : std::nullopt) {
+      row.title = *name;
+      row.titleIsKey = true;
+    }
     if (pct >= 100.0) {
       row.valueKey = kUnlocked;
     } else {
@@ -94,7 +98,7 @@ void GameServicesWnd::ShowLeaderboards(const std::map<std::string, std::vector<L
 }
 
 void GameServicesWnd::ShowAchievements(const std::map<std::string, LocalGameServices::Achievement>& achievements) {
-  Present(kAchievementsTitle, AchievementRows(achievements));
+  Present(kAchievementsTitle, AchievementRows(achievements, namer_));
 }
 
 void GameServicesWnd::Present(std::string titleKey, std::vector<Row> rows) {

@@ -2,7 +2,9 @@
 // frame listing rows (each board under its game's name with its scores best first, or each
 // achievement with its progress). Showing it again replaces the rows.
 #pragma once
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +33,8 @@ public:
     std::string titleKey;
     std::string valueKey;
   };
+  // The achievement's name (a text key) for a platform id, or nothing to show the id.
+  using AchievementNamer = std::function<std::optional<std::string>(const std::string& id)>;
 
   std::string PackageName() const override { return "UtilsPkg"; }
   std::string ComponentName() const override { return "GameServices"; }
@@ -39,6 +43,7 @@ public:
   void ShowLeaderboards(const std::map<std::string, std::vector<LocalGameServices::Score>>& boards) override;
   void ShowAchievements(const std::map<std::string, LocalGameServices::Achievement>& achievements) override;
   void Open() override;
+  void SetAchievementNamer(AchievementNamer namer) { namer_ = std::move(namer); }
 
   // The key of the window title ("排行榜" or "成就").
   const std::string& Title() const { return title_; }
@@ -50,7 +55,8 @@ public:
   // board the platform holds under its id.
   static std::vector<Row> LeaderboardRows(const std::map<std::string, std::vector<LocalGameServices::Score>>& boards,
                                           const std::vector<BoardName>& names);
-  static std::vector<Row> AchievementRows(const std::map<std::string, LocalGameServices::Achievement>& achievements);
+  static std::vector<Row> AchievementRows(const std::map<std::string, LocalGameServices::Achievement>& achievements,
+                                          const AchievementNamer& namer = {});
 
 protected:
   bool BlankCloses() const override { return false; }
@@ -62,6 +68,7 @@ private:
 
   std::string title_;
   std::vector<Row> rows_;
+  AchievementNamer namer_;
 };
 
 }  // namespace pl

@@ -2,9 +2,11 @@
 // window in the running game, opened by the UserSDK and closed by its button.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 #include "app/pairlink/GameSetup.h"
+#include "economy/AchievementIds.h"
 #include "engine/GameObject.h"
 #include "framework/config/Settings.h"
 #include "framework/locale/LocaleMgr.h"
@@ -64,6 +66,13 @@ TEST(GameServicesRows, BoardsUnderTheirGamesNameBestFirstAndAchievementsTheirPro
                    {Kind::Score, "c", 0, "", "已解锁"},
                    {Kind::Score, "d", 0, "0%", ""}}));
   EXPECT_EQ(Plain(GameServicesWnd::AchievementRows({})), (Lines{{Kind::Nothing, "key:还没有成绩", 0, "", ""}}));
+  // With names known, an achievement shows its name; an unknown id still shows the id.
+  const auto namer = [](const std::string& id) -> std::optional<std::string> {
+    if (id == "a") return "时光旅行";
+    return std::nullopt;
+  };
+  EXPECT_EQ(Plain(GameServicesWnd::AchievementRows({{"a", {100.0, 0}}, {"z", {10.0, 0}}}, namer)),
+            (Lines{{Kind::Score, "key:时光旅行", 0, "", "已解锁"}, {Kind::Score, "z", 0, "10%", ""}}));
 }
 
 struct Lang {
@@ -100,7 +109,8 @@ TEST_P(GameServicesScreens, TheSdkOpensTheListsUnderTheGamesTitlesAndTheCloseBut
   const std::string kuvId = Settings::Current().GetString("leaderboardKuv");
   ASSERT_FALSE(kuvId.empty());
   sdk->ReportScore(12, kuvId);
-  sdk->SetAchievement("first", 50.0);
+  const std::string traveller = AchievementIds::IdOf("时光旅行").value_or("?");
+  sdk->SetAchievement(traveller, 50.0);
   sdk->ShowingLeaderboard();
   t.Frames(4);
   GameServicesWnd& wnd = services->Screens();
@@ -135,7 +145,9 @@ TEST_P(GameServicesScreens, TheSdkOpensTheListsUnderTheGamesTitlesAndTheCloseBut
   t.Frames(2);
   EXPECT_EQ(Text("GameServices/_BtmPanel/title"), Tr("成就"));
   ASSERT_EQ(list->NumChildren(), 1);
-  EXPECT_EQ(dynamic_cast<ui::GComponent*>(list->GetChildAt(0))->GetChild("value")->Text(), "50%");
+  auto* achievement = dynamic_cast<ui::GComponent*>(list->GetChildAt(0));
+  EXPECT_EQ(achievement->GetChild("title")->Text(), Tr("时光旅行"));
+  EXPECT_EQ(achievement->GetChild("value")->Text(), "50%");
   ASSERT_TRUE(UiStage::Current()->SaveScreenshot(std::string(PAIRLINK_BIN_DIR) + "/achievements_" + GetParam().suffix + ".png"));
 
   ui::GObject* close = ui::FindByPath(*ui::GRoot::Current(), "GameServices/_BtmPanel/_CloseBtn");
