@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "framework/core/ScreenInfo.h"
 #include "framework/effects/EffectVisual.h"
+#include "framework/ui/WndMgr.h"
 #include "ui/GComponent.h"
 #include "ui/GRoot.h"
 #include "ui/Transition.h"
@@ -48,12 +49,28 @@ bool GuideHand::EnsureObjects() {
     RippleRef().Set(Create("fasan"));
     if (ui::GComponent* r = RippleRef().Get()) r->SetXY(-1000, -1000);
   }
+  ApplyCover();
   return HandRef() && RippleRef();
+}
+
+void GuideHand::ApplyCover() {
+  for (ui::GComponent* obj : {Hand(), RippleObject()})
+    if (obj) obj->SetVisible(!covered_);
+}
+
+void GuideHand::FollowTop(const IWnd* top) {
+  const bool covered = owner_ != nullptr && top != owner_;
+  if (covered == covered_) return;
+  covered_ = covered;
+  ApplyCover();
 }
 
 void GuideHand::ShowTap(float x, float y, Callback callback, int playCount, int dianjiType) {
   if (playCount <= 0) return;
   stopped_ = false;
+  // Passes of a running loop keep the window it started on.
+  if (owner_ == nullptr)
+    if (WndMgr* windows = WndMgr::Instance()) owner_ = windows->TopShowing();
   if (!EnsureObjects()) return;
   ui::GComponent* hand = Hand();
   ui::GComponent* ripple = RippleObject();
@@ -128,6 +145,9 @@ void GuideHand::ShowMove(float startX, float startY, float endX, float endY, flo
 void GuideHand::StopGuide() {
   stopped_ = true;
   ++generation_;
+  owner_ = nullptr;
+  covered_ = false;
+  ApplyCover();
   ui::GComponent* hand = Hand();
   if (hand == nullptr) return;
   if (ui::GRoot* root = ui::GRoot::Current()) root->Tweens().Kill(hand);

@@ -3,7 +3,8 @@
 // presses. Both objects are made on first use, stay on the UI root (floating-text layer)
 // and are parked off-screen between uses. Every StopGuide bumps the generation, and each
 // pending animation callback checks the generation it started under, so a stopped loop
-// never restarts by itself.
+// never restarts by itself. The hand belongs to the window on top when it started; while
+// another window is over that one the hand is hidden, so it never points through a dialog.
 #pragma once
 #include <functional>
 
@@ -12,6 +13,8 @@ class GComponent;
 }
 
 namespace pl {
+
+class IWnd;
 
 class GuideHand {
 public:
@@ -26,6 +29,9 @@ public:
   static void ShowTap(float x, float y, Callback callback, int playCount, int dianjiType);
   static void Ripple(float x, float y);
   static void StopGuide();
+  // The window manager's top window changed (nullptr: none).
+  static void FollowTop(const IWnd* top);
+  static bool Covered() { return covered_; }
 
   static ui::GComponent* Hand();
   static ui::GComponent* RippleObject();
@@ -34,10 +40,13 @@ public:
 
 private:
   static bool EnsureObjects();
+  static void ApplyCover();
   static void AfterPress(float x, float y, Callback callback, int playCount, int gen);
 
   static inline int generation_ = 0;
   static inline bool stopped_ = false;
+  static inline const IWnd* owner_ = nullptr;
+  static inline bool covered_ = false;
 };
 
 }  // namespace pl

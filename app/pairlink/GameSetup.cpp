@@ -161,7 +161,10 @@ MainScript& StartGame(engine::App& app) {
   MainScript& main = app.CreateObject(MainScript::ObjectName).AddComponent<MainScript>(std::move(boot));
   // A touch after an idle spell ends the guide hand's hint.
   if (ModuleHub* hub = main.Hub())
-    if (auto* wnd = hub->Find<WndMgr>()) wnd->SetIdleEndHook([] { GuideHand::StopGuide(); });
+    if (auto* wnd = hub->Find<WndMgr>()) {
+      wnd->SetIdleEndHook([] { GuideHand::StopGuide(); });
+      wnd->SetTopChangedHook([](const IWnd* top) { GuideHand::FollowTop(top); });
+    }
   return main;
 }
 

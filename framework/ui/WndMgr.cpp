@@ -90,6 +90,7 @@ void WndMgr::MarkTop() {
   if (top == marked_) return;
   marked_ = top;
   engine::CrashGuard::SetMarker(top ? top->ComponentName() : std::string());
+  if (topChangedHook_) topChangedHook_(top);
 }
 
 void WndMgr::BringToFront(IWnd* wnd) {

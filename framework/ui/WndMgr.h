@@ -58,6 +58,8 @@ public:
   // touch ended an idle spell that had been reported (the guide hand stops).
   void SetTouchedHook(std::function<void()> hook) { touchedHook_ = std::move(hook); }
   void SetIdleEndHook(std::function<void()> hook) { idleEndHook_ = std::move(hook); }
+  // The top showing window changed (nullptr: none); the guide hand hides under a dialog.
+  void SetTopChangedHook(std::function<void(const IWnd*)> hook) { topChangedHook_ = std::move(hook); }
 
 private:
   void OnTouch();
@@ -75,6 +77,7 @@ private:
   float emptyMs_ = 0;
   std::function<void()> touchedHook_;
   std::function<void()> idleEndHook_;
+  std::function<void(const IWnd*)> topChangedHook_;
 };
 
 }  // namespace pl

@@ -2,6 +2,8 @@
 // alarm, bomb fuse), hints, the star bar, the title, the time bonus and the tutorial steps.
 #include "tileconnect/ui/KuvGameWnd.h"
 
+#include "framework/ui/WndMgr.h"
+
 #include <algorithm>
 #include <any>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include "framework/bus/MsgBus.h"
 #include "framework/core/ScreenInfo.h"
 #include "framework/ui/UIUtil.h"
+#include "framework/ui/WndMgr.h"
 #include "tileconnect/KuvData.h"
 #include "tileconnect/KuvLevelData.h"
 #include "tileconnect/KuvPlayCtrl.h"
@@ -221,6 +224,10 @@ void KuvGameWnd::OnGuide(int step) {
   }
   pointer_.Point(
       step, [this] { return GuideActive(); },
+      [this] {
+        const WndMgr* windows = WndMgr::Instance();
+        return windows == nullptr || windows->TopShowing() == this;
+      },
       [this](Cell c) -> std::optional<ui::Vec2> {
         ui::GButton* b = ButtonAt(c.X, c.Y);
         if (!b) return std::nullopt;

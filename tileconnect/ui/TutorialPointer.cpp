@@ -13,6 +13,8 @@ constexpr TutorialPointer::Step kSteps[TutorialPointer::Steps] = {
     {{4, 7}, {5, 6}, 1, 1}, {{1, 4}, {5, 7}, 1, 1},
 };
 
+constexpr float kCoveredRetry = 0.25f;
+
 }  // namespace
 
 const TutorialPointer::Step* TutorialPointer::Find(int step) {
@@ -28,23 +30,33 @@ bool TutorialPointer::Opens(const Step& s, int x, int y) {
   return (x == s.first.X && y == s.first.Y) || (x == s.second.X && y == s.second.Y);
 }
 
-void TutorialPointer::Point(int step, std::function<bool()> on,
+void TutorialPointer::Point(int step, std::function<bool()> on, std::function<bool()> front,
                             std::function<std::optional<ui::Vec2>(Cell)> centre) {
   const Step* s = Find(step);
   if (!s) return;
   step_ = step;
+  on_ = std::move(on);
+  front_ = std::move(front);
+  centre_ = std::move(centre);
+  Arm(step, s->delay);
+}
+
+void TutorialPointer::Arm(int step, float delay) {
   ui::TweenManager* tw = UIUtil::Tweens();
   if (!tw) return;
   std::weak_ptr<void> alive = alive_;
-  tw->DelayedCall(s->delay).SetLife(alive).OnComplete(
-      [this, step, on = std::move(on), centre = std::move(centre)](ui::GTweener&) {
-        if (step_ != step || !on()) return;
-        const Step& g = *Find(step);
-        const std::optional<ui::Vec2> a = centre(g.first);
-        const std::optional<ui::Vec2> b = centre(g.second);
-        if (!a || !b) return;
-        GuideHand::ShowMove(a->x, a->y, b->x, b->y, 1, 999999, true, 2);
-      });
+  tw->DelayedCall(delay).SetLife(alive).OnComplete([this, step](ui::GTweener&) {
+    if (step_ != step || !on_ || !on_()) return;
+    if (front_ && !front_()) {
+      Arm(step, kCoveredRetry);
+      return;
+    }
+    const Step& g = *Find(step);
+    const std::optional<ui::Vec2> a = centre_(g.first);
+    const std::optional<ui::Vec2> b = centre_(g.second);
+    if (!a || !b) return;
+    GuideHand::ShowMove(a->x, a->y, b->x, b->y, 1, 999999, true, 2);
+  });
 }
 
 }  // namespace pl

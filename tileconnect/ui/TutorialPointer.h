@@ -28,12 +28,19 @@ public:
 
   // Points at `step`'s pair after its delay, while it is still the current step and `on()`
   // holds; `centre` answers the root centre of the tile on a cell, none when it is gone.
-  void Point(int step, std::function<bool()> on, std::function<std::optional<ui::Vec2>(Cell)> centre);
+  // While `front()` is false (a window is over the board) it waits, then points.
+  void Point(int step, std::function<bool()> on, std::function<bool()> front,
+             std::function<std::optional<ui::Vec2>(Cell)> centre);
   // The view is gone: a pending point is dropped.
   void Forget() { alive_ = std::make_shared<int>(0); }
 
 private:
+  void Arm(int step, float delay);
+
   int step_ = 0;
+  std::function<bool()> on_;
+  std::function<bool()> front_;
+  std::function<std::optional<ui::Vec2>(Cell)> centre_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
