@@ -71,6 +71,7 @@ public:
     return out;
   }
   int Count(MsgId id) const { return static_cast<int>(Of(id).size()); }
+  bool Saw(const std::string& line) const { return Count(line) > 0; }
   int Count(const std::string& line) const {
     int n = 0;
     for (const Posted& p : posted) n += p.Line() == line ? 1 : 0;
@@ -111,6 +112,8 @@ public:
   }
 
   std::vector<Posted> posted;
+  // Called with each recorded post as it comes (a world opening the window a post asks for).
+  std::function<void(const Posted&)> onPost;
   int videos = 0;
   bool videoWatched = true;
   std::optional<bool> answerAtOnce;
@@ -124,6 +127,7 @@ private:
     R* r = nullptr;
     if (RecordOrNil(m, r) && r) CopyFields(*r, p);
     posted.push_back(std::move(p));
+    if (onPost) onPost(posted.back());
     return r;
   }
 };

@@ -38,16 +38,13 @@ protected:
   }
   // Removes every pair the move test offers, as a player would.
   void ClearBoard() {
-    CellPath path;
-    MoveTest::Result r;
     while (ctrl.LiveCount() > 0) {
-      if (!ctrl.AnyMove(path, &r)) {
+      test::LinkPair pair = test::LinkablePair(ctrl);
+      if (!pair) {
         ctrl.RandomPos(false, true);
         continue;
       }
-      LLLBox* a = ctrl.Tiles()[static_cast<std::size_t>(r.first)];
-      LLLBox* b = ctrl.Tiles()[static_cast<std::size_t>(r.second)];
-      ASSERT_TRUE(ctrl.Match(*a, *b, path, false, true));
+      ASSERT_TRUE(ctrl.Match(*pair.a, *pair.b, pair.path, false, true));
     }
     ASSERT_EQ(ctrl.LiveCount(), 0);
   }
@@ -135,16 +132,16 @@ TEST_F(KuvPlayCtrlTest, TimeOutOffersAContinueWithHalfTheLevelTime) {
 TEST_F(KuvPlayCtrlTest, MatchCountsPathCellsAndStoresTheKeys) {
   SetLevel(1);
   Start(1);
-  CellPath path;
-  MoveTest::Result r;
-  ASSERT_TRUE(ctrl.AnyMove(path, &r));
-  LLLBox* a = ctrl.Tiles()[static_cast<std::size_t>(r.first)];
-  LLLBox* b = ctrl.Tiles()[static_cast<std::size_t>(r.second)];
+  const test::LinkPair pair = test::LinkablePair(ctrl);
+  ASSERT_TRUE(pair);
+  LLLBox* a = pair.a;
+  LLLBox* b = pair.b;
   // The demonstration search finds a route but removes nothing.
   CellPath demo;
   EXPECT_TRUE(ctrl.Match(*a, *b, demo, true, false));
   EXPECT_EQ(ctrl.LiveCount(), 10);
   EXPECT_EQ(ctrl.MeterCount(), 0);
+  CellPath path;
   ASSERT_TRUE(ctrl.Match(*a, *b, path, false, true));
   EXPECT_EQ(ctrl.State(), PlayState::Start);
   EXPECT_EQ(ctrl.LiveCount(), 8);
@@ -325,10 +322,10 @@ TEST_F(KuvPlayCtrlTest, MatchAgreesWithAFreshlyMarkedGridThroughEveryBoardChange
         agree("reshuffle");
         continue;
       }
-      if (ctrl.LiveCount() == 0 || !ctrl.AnyMove(path, &r)) continue;
-      LLLBox* a = ctrl.Tiles()[static_cast<std::size_t>(r.first)];
-      LLLBox* b = ctrl.Tiles()[static_cast<std::size_t>(r.second)];
-      ASSERT_TRUE(ctrl.Match(*a, *b, path, false, true));
+      if (ctrl.LiveCount() == 0) continue;
+      test::LinkPair pair = test::LinkablePair(ctrl);
+      if (!pair) continue;
+      ASSERT_TRUE(ctrl.Match(*pair.a, *pair.b, pair.path, false, true));
       agree("removal");
       ctrl.AfterRemoval();
       agree("shift");

@@ -135,6 +135,38 @@ public:
   std::vector<int> stars;
 };
 
+// Two tiles the board can link now and the route between them: the first pair of the
+// controller's own search, so a test plays the move a player would find.
+struct LinkPair {
+  LLLBox* a = nullptr;
+  LLLBox* b = nullptr;
+  CellPath path;
+  explicit operator bool() const { return a != nullptr && b != nullptr; }
+};
+inline LinkPair LinkablePair(KuvPlayCtrl& ctrl) {
+  LinkPair pair;
+  MoveTest::Result r;
+  if (!ctrl.AnyMove(pair.path, &r)) return pair;
+  pair.a = ctrl.Tiles()[static_cast<std::size_t>(r.first)];
+  pair.b = ctrl.Tiles()[static_cast<std::size_t>(r.second)];
+  return pair;
+}
+
+// Two equal pictures the link rule refuses, the first in list order; with `routed`, only a
+// pair an unrestricted route joins (the refused-link demonstration draws that route).
+// {nullptr, nullptr} when the board has none.
+inline std::pair<LLLBox*, LLLBox*> RefusedPair(KuvPlayCtrl& ctrl, bool routed = true) {
+  const auto tiles = ctrl.Tiles();
+  for (std::size_t i = 0; i < tiles.size(); ++i)
+    for (std::size_t j = i + 1; j < tiles.size(); ++j) {
+      if (tiles[i]->_ImgIndex != tiles[j]->_ImgIndex) continue;
+      CellPath path;
+      if (ctrl.Match(*tiles[i], *tiles[j], path, false, false)) continue;
+      if (!routed || (ctrl.Match(*tiles[i], *tiles[j], path, true, false) && path.size() > 1)) return {tiles[i], tiles[j]};
+    }
+  return {nullptr, nullptr};
+}
+
 // App + prefs + bus + observer, fresh per test.
 struct KuvWorld {
   KuvWorld() {

@@ -7,6 +7,7 @@
 #include "framework/locale/LocaleText.h"
 #include "framework/time/CountdownText.h"
 #include "shell/GuideHand.h"
+#include "tests/tileconnect/KuvTestSupport.h"
 #include "tests/tileconnect/module/ModuleWorld.h"
 #include "tileconnect/KuvJigsawData.h"
 #include "tileconnect/KuvLevelData.h"
@@ -312,14 +313,13 @@ void PlayOut(ModuleWorld& w) {
   KuvPlayCtrl& ctrl = *w.module->PlayCtrl();
   KuvGameWnd& wnd = *w.module->GameWnd();
   for (int guard = 0; ctrl.LiveCount() > 0 && guard < 60; ++guard) {
-    CellPath path;
-    MoveTest::Result r;
-    if (!ctrl.AnyMove(path, &r)) {
+    const test::LinkPair pair = test::LinkablePair(ctrl);
+    if (!pair) {
       w.Seconds(1);
       continue;
     }
-    const LLLBox* a = ctrl.Tiles()[static_cast<std::size_t>(r.first)];
-    const LLLBox* b = ctrl.Tiles()[static_cast<std::size_t>(r.second)];
+    const LLLBox* a = pair.a;
+    const LLLBox* b = pair.b;
     ui::GButton* ba = wnd.ButtonAt(a->X, a->Y);
     ui::GButton* bb = wnd.ButtonAt(b->X, b->Y);
     ASSERT_TRUE(ba && bb);

@@ -17,8 +17,9 @@ using test::BoardWorld;
 // its close refreshes the prop bar.
 struct BuyWorld {
   BuyWorld() {
-    w.probe->onBuyTools = [this](int kind) {
-      buy.Setup(kind, [this] {
+    w.probe->onPost = [this](const test::Posted& p) {
+      if (p.id != MsgId::OpenBuyToolsWnd) return;
+      buy.Setup(p.ints.at(0), [this] {
         ++closed;
         w.wnd.RefreshPropBar();
       });
@@ -58,11 +59,11 @@ TEST(BuyToolsWndTest, ShortOfCoinsOpensTheShop) {
   while (KuvData::Stock(PropKind::Refash) > 0) KuvData::Use(PropKind::Refash, false);
   b.w.Start(7);
   ASSERT_EQ(b.w.coins->Balance(), 100);
-  b.w.TapCentre(*b.w.wnd.GetView()->GetChild("refashBtn"));
+  b.w.FingerOn(*b.w.wnd.GetView()->GetChild("refashBtn"));
   b.w.Seconds(0.5);
   ASSERT_TRUE(b.buy.IsShowing());
   EXPECT_EQ(b.buy.Kind(), 1);
-  b.w.TapCentre(b.Child("_CoinBuyBtn"));
+  b.w.FingerOn(b.Child("_CoinBuyBtn"));
   b.w.Seconds(1);
   ASSERT_NE(b.w.coins->Shop(), nullptr);
   EXPECT_TRUE(b.w.coins->Shop()->IsShowing());
@@ -79,7 +80,7 @@ TEST(BuyToolsWndTest, CoinsBuyThreeAndAVideoOne) {
   ASSERT_EQ(b.w.coins->Balance(), 600);
   const int bombs = KuvData::Stock(PropKind::Bom);
   b.Open(2);
-  b.w.TapCentre(b.Child("_CoinBuyBtn"));
+  b.w.FingerOn(b.Child("_CoinBuyBtn"));
   b.buy.OnCoinBuy();  // a second press while it closes buys nothing more
   EXPECT_EQ(KuvData::Stock(PropKind::Bom), bombs + 3);
   EXPECT_EQ(b.w.coins->Balance(), 330);
@@ -92,12 +93,12 @@ TEST(BuyToolsWndTest, CoinsBuyThreeAndAVideoOne) {
 
   b.Open(2);
   b.w.probe->videoWatched = false;
-  b.w.TapCentre(b.Child("_LookAdsBtn"));
+  b.w.FingerOn(b.Child("_LookAdsBtn"));
   b.w.Seconds(0.5);
   EXPECT_TRUE(b.buy.IsShowing()) << "an unwatched video grants nothing";
   EXPECT_EQ(KuvData::Stock(PropKind::Bom), bombs + 3);
   b.w.probe->videoWatched = true;
-  b.w.TapCentre(b.Child("_LookAdsBtn"));
+  b.w.FingerOn(b.Child("_LookAdsBtn"));
   EXPECT_EQ(KuvData::Stock(PropKind::Bom), bombs + 4);
   b.w.Seconds(0.5);
   EXPECT_FALSE(b.buy.IsShowing());
@@ -108,11 +109,11 @@ TEST(BuyToolsWndTest, CoinsBuyThreeAndAVideoOne) {
 TEST(BuyToolsWndTest, BlankTapKeepsItOpenCloseButtonRunsTheCallback) {
   BuyWorld b;
   b.Open(3);
-  b.w.TapAt({360, 150});  // the backdrop above the panel
+  b.w.FingerAt({360, 150});  // the backdrop above the panel
   b.w.Seconds(0.5);
   EXPECT_TRUE(b.buy.IsShowing());
   ASSERT_NE(b.buy.CloseButton(), nullptr);
-  b.w.TapCentre(*b.buy.CloseButton());
+  b.w.FingerOn(*b.buy.CloseButton());
   b.w.Seconds(0.8);
   EXPECT_FALSE(b.buy.IsShowing());
   EXPECT_EQ(b.closed, 1);
@@ -124,8 +125,8 @@ TEST(BuyToolsWndTest, UnknownKindSellsNothing) {
   MsgBus::InCome(2000, "test");
   b.Open(7);
   EXPECT_EQ(b.buy.Price(), 800);
-  b.w.TapCentre(b.Child("_CoinBuyBtn"));
-  b.w.TapCentre(b.Child("_LookAdsBtn"));
+  b.w.FingerOn(b.Child("_CoinBuyBtn"));
+  b.w.FingerOn(b.Child("_LookAdsBtn"));
   EXPECT_EQ(b.w.coins->Balance(), 2100);
   EXPECT_TRUE(b.buy.IsShowing());
 }

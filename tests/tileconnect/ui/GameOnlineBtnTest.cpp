@@ -48,11 +48,11 @@ TEST(GameOnlineBtnTest, NoVideoAtTheEndOfTheWaitSkipsThatShow) {
   BoardWorld w;
   w.Start(7);
   Gift g(w);
-  w.probe->hasVideo = false;
+  w.hasVideo = false;
   g.Ticks(125);
   EXPECT_FALSE(g.btn.Visible());
   EXPECT_FLOAT_EQ(w.wnd.OnlineButton()->ShowingTime(), GameOnlineBtn::ShowingMs) << "nothing counts without a video";
-  w.probe->hasVideo = true;
+  w.hasVideo = true;
   g.Ticks(3);
   EXPECT_FALSE(g.btn.Visible()) << "the show of this cycle was skipped";
   EXPECT_FLOAT_EQ(w.wnd.OnlineButton()->ShowingTime(), GameOnlineBtn::ShowingMs - 3000);
@@ -66,18 +66,18 @@ TEST(GameOnlineBtnTest, WatchedVideoFliesCoinsAndPays110) {
   ASSERT_TRUE(g.btn.Visible());
   ui::Controller* showCoin = w.wnd.GetView()->GetController("_ShowCoin");
   const int before = w.coins->Balance();
-  w.TapCentre(g.btn);
+  w.FingerOn(g.btn);
   EXPECT_EQ(w.probe->videos, 1);
   EXPECT_EQ(showCoin->SelectedIndex(), 1) << "the counter shows while the coins fly";
   EXPECT_EQ(w.coins->Balance(), before) << "paid when the coins land";
   w.Seconds(2.5);
   EXPECT_EQ(w.coins->Balance(), before + 110);
-  EXPECT_TRUE(w.probe->Logged("InCome", "1010结算面板110"));
+  EXPECT_TRUE(w.probe->Saw("UmengLog InCome 1010结算面板110"));
   w.Seconds(1.5);
   EXPECT_EQ(showCoin->SelectedIndex(), 0);
 
   w.probe->videoWatched = false;
-  w.TapCentre(g.btn);
+  w.FingerOn(g.btn);
   w.Seconds(3);
   EXPECT_EQ(w.coins->Balance(), before + 110) << "an unwatched video pays nothing";
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "tests/tileconnect/ui/BoardTestSupport.h"
 #include "framework/locale/LocaleMgr.h"
 #include "tileconnect/KuvData.h"
@@ -11,6 +13,9 @@ namespace pl {
 namespace {
 
 using test::BoardWorld;
+using test::LinkablePair;
+using test::LinkPair;
+using test::RefusedPair;
 
 struct Rect {
   float x0, y0, x1, y1;
@@ -115,7 +120,7 @@ TEST(KuvGameWndScreenshotTest, GiftCoinsArrive) {
   w.Seconds(0.5);
   const ui::GObject* gift = w.wnd.GetView()->GetChild("_LookAdsBtn");
   ASSERT_TRUE(gift->Visible());
-  w.TapCentre(*gift);
+  w.FingerOn(*gift);
   w.Seconds(0.4);
   EXPECT_EQ(w.wnd.GetView()->GetController("_ShowCoin")->SelectedIndex(), 1);
   ASSERT_TRUE(w.stage->SaveScreenshot(std::string(PAIRLINK_BIN_DIR) + "/kuv_board_gift.png"));
@@ -125,11 +130,10 @@ TEST(KuvGameWndScreenshotTest, GiftCoinsArrive) {
 TEST(KuvGameWndScreenshotTest, LinkLine) {
   BoardWorld w;
   w.Start(7);
-  CellPath path;
-  MoveTest::Result r;
-  ASSERT_TRUE(w.ctrl.AnyMove(path, &r));
-  LLLBox* a = w.ctrl.Tiles()[static_cast<std::size_t>(r.first)];
-  LLLBox* b = w.ctrl.Tiles()[static_cast<std::size_t>(r.second)];
+  const LinkPair pair = LinkablePair(w.ctrl);
+  ASSERT_TRUE(pair);
+  LLLBox* a = pair.a;
+  LLLBox* b = pair.b;
   w.TapTile(*a);
   w.TapTile(*b);
   w.Seconds(0.15);
@@ -150,13 +154,7 @@ TEST(KuvGameWndScreenshotTest, RefusedLink) {
   LLLBox* second = nullptr;
   for (int tries = 0; tries < 20 && !first; ++tries) {
     w.Start(2);
-    const auto tiles = w.ctrl.Tiles();
-    for (std::size_t i = 0; i < tiles.size() && !first; ++i)
-      for (std::size_t j = i + 1; j < tiles.size() && !first; ++j) {
-        CellPath path;
-        if (tiles[i]->_ImgIndex != tiles[j]->_ImgIndex || w.ctrl.Match(*tiles[i], *tiles[j], path, false, false)) continue;
-        if (w.ctrl.Match(*tiles[i], *tiles[j], path, true, false) && path.size() > 1) first = tiles[i], second = tiles[j];
-      }
+    std::tie(first, second) = RefusedPair(w.ctrl);
   }
   ASSERT_NE(first, nullptr);
   w.TapTile(*first);
@@ -179,13 +177,7 @@ TEST_P(RefusedLinkNotice, FitsItsBar) {
   LLLBox* second = nullptr;
   for (int tries = 0; tries < 20 && !first; ++tries) {
     w.Start(2);
-    const auto tiles = w.ctrl.Tiles();
-    for (std::size_t i = 0; i < tiles.size() && !first; ++i)
-      for (std::size_t j = i + 1; j < tiles.size() && !first; ++j) {
-        CellPath path;
-        if (tiles[i]->_ImgIndex == tiles[j]->_ImgIndex && !w.ctrl.Match(*tiles[i], *tiles[j], path, false, false))
-          first = tiles[i], second = tiles[j];
-      }
+    std::tie(first, second) = RefusedPair(w.ctrl, false);
   }
   ASSERT_NE(first, nullptr);
   w.TapTile(*first);

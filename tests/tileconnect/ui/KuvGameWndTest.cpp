@@ -17,19 +17,9 @@ namespace pl {
 namespace {
 
 using test::BoardWorld;
-
-// A pair of equal pictures that the link rule refuses but an unrestricted route joins.
-std::pair<LLLBox*, LLLBox*> RefusedPair(KuvPlayCtrl& ctrl) {
-  const auto tiles = ctrl.Tiles();
-  for (std::size_t i = 0; i < tiles.size(); ++i)
-    for (std::size_t j = i + 1; j < tiles.size(); ++j) {
-      if (tiles[i]->_ImgIndex != tiles[j]->_ImgIndex) continue;
-      CellPath path;
-      if (ctrl.Match(*tiles[i], *tiles[j], path, false, false)) continue;
-      if (ctrl.Match(*tiles[i], *tiles[j], path, true, false) && path.size() > 1) return {tiles[i], tiles[j]};
-    }
-  return {nullptr, nullptr};
-}
+using test::LinkablePair;
+using test::LinkPair;
+using test::RefusedPair;
 
 TEST(KuvGameWndTest, BoardShowsOneButtonPerTileAtItsCell) {
   BoardWorld w;
@@ -53,11 +43,11 @@ TEST(KuvGameWndTest, BoardShowsOneButtonPerTileAtItsCell) {
 TEST(KuvGameWndTest, TappingALinkablePairRemovesItAndDrawsTheLine) {
   BoardWorld w;
   w.Start(7);
-  CellPath path;
-  MoveTest::Result r;
-  ASSERT_TRUE(w.ctrl.AnyMove(path, &r));
-  LLLBox* a = w.ctrl.Tiles()[static_cast<std::size_t>(r.first)];
-  LLLBox* b = w.ctrl.Tiles()[static_cast<std::size_t>(r.second)];
+  const LinkPair pair = LinkablePair(w.ctrl);
+  ASSERT_TRUE(pair);
+  LLLBox* a = pair.a;
+  LLLBox* b = pair.b;
+  const CellPath& path = pair.path;
   const int ax = a->X, ay = a->Y, bx = b->X, by = b->Y;
   const int live = w.ctrl.LiveCount();
 
@@ -168,7 +158,7 @@ TEST(KuvGameWndTest, TapBetweenTilesSelectsTheNearest) {
   const ui::Vec2 cell = g.CellPos(t->X, t->Y);
   const ui::Vec2 gap = w.wnd.Boxs()->LocalToRoot(
       {cell.x + static_cast<float>(g.tileWidth) + 1, cell.y + static_cast<float>(g.Half())});
-  w.TapAt(gap);
+  w.FingerAt(gap);
   ASSERT_NE(w.wnd.Selected(), nullptr);
   EXPECT_EQ(w.wnd.Selected(), w.wnd.ButtonAt(t->X, t->Y));
   EXPECT_TRUE(w.wnd.Selected()->Selected());
@@ -177,11 +167,10 @@ TEST(KuvGameWndTest, TapBetweenTilesSelectsTheNearest) {
 TEST(KuvGameWndTest, ShiftGlidesTilesToTheirNewCells) {
   BoardWorld w;
   w.Start(6);  // slides down after the first pair
-  CellPath path;
-  MoveTest::Result r;
-  ASSERT_TRUE(w.ctrl.AnyMove(path, &r));
-  LLLBox* a = w.ctrl.Tiles()[static_cast<std::size_t>(r.first)];
-  LLLBox* b = w.ctrl.Tiles()[static_cast<std::size_t>(r.second)];
+  const LinkPair pair = LinkablePair(w.ctrl);
+  ASSERT_TRUE(pair);
+  LLLBox* a = pair.a;
+  LLLBox* b = pair.b;
   w.TapTile(*a);
   w.TapTile(*b);
   int away = 0;
@@ -293,20 +282,18 @@ TEST(KuvGameWndTest, StarCollectSoundsQueueAndNeedTheSound) {
   for (bool on : {true, false}) {
     SCOPED_TRACE(on ? "sound on" : "sound off");
     BoardWorld w;
-    w.probe->soundOn = on;
+    w.soundOn = on;
     w.Start(7);
-    CellPath path;
-    MoveTest::Result r;
-    ASSERT_TRUE(w.ctrl.AnyMove(path, &r));
-    w.TapTile(*w.ctrl.Tiles()[static_cast<std::size_t>(r.first)]);
-    w.TapTile(*w.ctrl.Tiles()[static_cast<std::size_t>(r.second)]);
-    for (int i = 0; i < 240; ++i) {
-      w.probe->frame = i;
-      w.Frames(1);
-    }
-    std::vector<int> frames;
-    for (const auto& sound : w.probe->sounds)
-      if (sound.name == "KUV_星星收获") frames.push_back(sound.frame);
+    int frame = 0;
+    std::vector<int> frames;  // the frames the sound was asked in
+    w.probe->onPost = [&](const test::Posted& p) {
+      if (p.id == MsgId::PlayClipSound && p.texts.at(0) == "KUV_星星收获") frames.push_back(frame);
+    };
+    const LinkPair pair = LinkablePair(w.ctrl);
+    ASSERT_TRUE(pair);
+    w.TapTile(*pair.a);
+    w.TapTile(*pair.b);
+    for (; frame < 240; ++frame) w.Frames(1);
     if (!on) {
       EXPECT_TRUE(frames.empty());
       continue;
@@ -320,11 +307,10 @@ TEST(KuvGameWndTest, StarCollectSoundsQueueAndNeedTheSound) {
 TEST(KuvGameWndTest, RemovedUfoTileLaunchesASaucer) {
   BoardWorld w;
   w.Start(7);
-  CellPath path;
-  MoveTest::Result r;
-  ASSERT_TRUE(w.ctrl.AnyMove(path, &r));
-  LLLBox* a = w.ctrl.Tiles()[static_cast<std::size_t>(r.first)];
-  LLLBox* b = w.ctrl.Tiles()[static_cast<std::size_t>(r.second)];
+  const LinkPair pair = LinkablePair(w.ctrl);
+  ASSERT_TRUE(pair);
+  LLLBox* a = pair.a;
+  LLLBox* b = pair.b;
   a->isUFO = true;
   w.TapTile(*a);
   w.TapTile(*b);
@@ -339,11 +325,10 @@ TEST(KuvGameWndTest, RemovedUfoTileLaunchesASaucer) {
 TEST(KuvGameWndTest, BombFuseBurnsWarnsAndStopsWithItsTile) {
   BoardWorld w;
   w.Start(7);
-  CellPath path;
-  MoveTest::Result r;
-  ASSERT_TRUE(w.ctrl.AnyMove(path, &r));
-  LLLBox* bomb = w.ctrl.Tiles()[static_cast<std::size_t>(r.first)];
-  LLLBox* mate = w.ctrl.Tiles()[static_cast<std::size_t>(r.second)];
+  const LinkPair pair = LinkablePair(w.ctrl);
+  ASSERT_TRUE(pair);
+  LLLBox* bomb = pair.a;
+  LLLBox* mate = pair.b;
   bomb->Set_MaxTime(100000);
   w.ctrl.RandomPos(true, true);  // the same deal shown again, now with the fuse
   ASSERT_TRUE(w.wnd.HasBombFuse());
@@ -397,7 +382,7 @@ TEST(KuvGameWndTest, PauseButtonPausesAndATapPlaysOn) {
   ASSERT_NE(pause, nullptr);
   w.TapTile(*w.ctrl.Tiles()[0]);
   ASSERT_EQ(w.ctrl.State(), PlayState::Start);
-  w.TapAt(pause->LocalToRoot({pause->Width() / 2, pause->Height() / 2}));
+  w.FingerAt(pause->LocalToRoot({pause->Width() / 2, pause->Height() / 2}));
   EXPECT_EQ(w.ctrl.State(), PlayState::Pause);
   w.TapTile(*w.ctrl.Tiles()[1]);
   EXPECT_EQ(w.ctrl.State(), PlayState::Start);

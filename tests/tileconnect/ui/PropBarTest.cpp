@@ -78,13 +78,13 @@ TEST(PropBarTest, LockedButtonsIgnoreTaps) {
   w.Start(3);
   w.Seconds(2.5);  // the level-3 clock intro gives touches back
   const std::vector<int> before = Pictures(w);
-  for (const char* name : {"passBtn", "refashBtn", "bomBtn", "tipbtn"}) w.TapCentre(PropChild(w, name));
+  for (const char* name : {"passBtn", "refashBtn", "bomBtn", "tipbtn"}) w.FingerOn(PropChild(w, name));
   w.Seconds(2);
   EXPECT_EQ(Pictures(w), before);
   EXPECT_FALSE(w.wnd.HintShown());
   for (PropKind k : {PropKind::Pass, PropKind::Refash, PropKind::Bom, PropKind::Tip}) EXPECT_EQ(KuvData::Stock(k), k == PropKind::Pass ? 1 : 3);
-  EXPECT_TRUE(w.probe->buyKinds.empty());
-  EXPECT_TRUE(w.probe->openKuv.empty());
+  EXPECT_TRUE(w.probe->Ints(MsgId::OpenBuyToolsWnd).empty());
+  EXPECT_TRUE(w.probe->Ints(MsgId::OpenKUV).empty());
   EXPECT_EQ(KuvLevelData::CurrentLevel(), 3);
 }
 
@@ -92,13 +92,13 @@ TEST(PropBarTest, BombIsFreeOnItsUnlockLevel) {
   BoardWorld w;
   w.Start(5);
   const int live = w.ctrl.LiveCount();
-  w.TapCentre(PropChild(w, "bomBtn"));
+  w.FingerOn(PropChild(w, "bomBtn"));
   EXPECT_LT(w.ctrl.LiveCount(), live) << "one picture leaves the board";
   w.Seconds(2.5);
   EXPECT_EQ(static_cast<int>(w.wnd.TileButtons().size()), w.ctrl.LiveCount());
   EXPECT_EQ(KuvData::Stock(PropKind::Bom), 3);
   EXPECT_EQ(HavePage(w, "bomBtn"), 2);
-  EXPECT_TRUE(w.probe->Logged("USE", "炸弹道具"));
+  EXPECT_TRUE(w.probe->Saw("UmengLog USE 炸弹道具"));
 }
 
 TEST(PropBarTest, ShuffleAndHintUseOneUnitPastTheirFreeLevels) {
@@ -106,25 +106,25 @@ TEST(PropBarTest, ShuffleAndHintUseOneUnitPastTheirFreeLevels) {
   w.Start(7);
   const std::vector<int> before = Pictures(w);
   w.TapTile(*w.ctrl.Tiles()[0]);
-  w.TapCentre(PropChild(w, "refashBtn"));
+  w.FingerOn(PropChild(w, "refashBtn"));
   EXPECT_EQ(KuvData::Stock(PropKind::Refash), 2);
   EXPECT_EQ(w.wnd.Selected(), nullptr);
   EXPECT_NE(Pictures(w), before) << "dealt again";
   EXPECT_EQ(PropChild(w, "refashBtn").GetChild("_IconLabel")->Text(), "2");
-  EXPECT_TRUE(w.probe->Logged("USE", "刷新道具"));
+  EXPECT_TRUE(w.probe->Saw("UmengLog USE 刷新道具"));
 
   w.Seconds(1.5);
-  w.TapCentre(PropChild(w, "tipbtn"));
+  w.FingerOn(PropChild(w, "tipbtn"));
   EXPECT_TRUE(w.wnd.HintShown());
   EXPECT_EQ(KuvData::Stock(PropKind::Tip), 2);
   EXPECT_EQ(PropChild(w, "tipbtn").GetChild("_IconLabel")->Text(), "2");
-  EXPECT_TRUE(w.probe->buyKinds.empty());
+  EXPECT_TRUE(w.probe->Ints(MsgId::OpenBuyToolsWnd).empty());
 }
 
 TEST(PropBarTest, HintOnItsUnlockLevelTakesNoStock) {
   BoardWorld w;
   w.Start(4);
-  w.TapCentre(PropChild(w, "tipbtn"));
+  w.FingerOn(PropChild(w, "tipbtn"));
   EXPECT_TRUE(w.wnd.HintShown());
   EXPECT_EQ(KuvData::Stock(PropKind::Tip), 3);
 }
@@ -143,8 +143,8 @@ TEST(PropBarTest, MissingPropOpensTheBuyWindowForItsKind) {
     w.wnd.RefreshPropBar();
     EXPECT_EQ(HavePage(w, c.button), 4);
     const std::vector<int> before = Pictures(w);
-    w.TapCentre(PropChild(w, c.button));
-    EXPECT_EQ(w.probe->buyKinds, std::vector<int>{static_cast<int>(c.kind)});
+    w.FingerOn(PropChild(w, c.button));
+    EXPECT_EQ(w.probe->Ints(MsgId::OpenBuyToolsWnd), std::vector<int>{static_cast<int>(c.kind)});
     EXPECT_EQ(Pictures(w), before);
     EXPECT_FALSE(w.wnd.HintShown());
     EXPECT_EQ(KuvLevelData::CurrentLevel(), 9);
@@ -157,15 +157,15 @@ TEST(PropBarTest, PassIsNeverFreeAndStartsTheNextLevel) {
   w.Start(8);
   w.wnd.RefreshPropBar();
   ASSERT_EQ(HavePage(w, "passBtn"), 2) << "shows its free state";
-  w.TapCentre(PropChild(w, "passBtn"));
+  w.FingerOn(PropChild(w, "passBtn"));
   EXPECT_EQ(KuvData::Stock(PropKind::Pass), 0) << "and still takes a pass";
   EXPECT_EQ(KuvLevelData::CurrentLevel(), 9);
   EXPECT_EQ(PlayerPrefsMgr::GetInt(std::string(PrefKeys::StarNum), -1), 0);
-  EXPECT_EQ(w.probe->openKuv, std::vector<int>{0});
-  EXPECT_TRUE(w.probe->Logged("USE", "通关道具"));
+  EXPECT_EQ(w.probe->Ints(MsgId::OpenKUV), std::vector<int>{0});
+  EXPECT_TRUE(w.probe->Saw("UmengLog USE 通关道具"));
   EXPECT_EQ(HavePage(w, "passBtn"), 4) << "refreshed for level 9";
-  w.TapCentre(PropChild(w, "passBtn"));
-  EXPECT_EQ(w.probe->buyKinds, std::vector<int>{0});
+  w.FingerOn(PropChild(w, "passBtn"));
+  EXPECT_EQ(w.probe->Ints(MsgId::OpenBuyToolsWnd), std::vector<int>{0});
   EXPECT_EQ(KuvLevelData::CurrentLevel(), 9);
 }
 
@@ -178,11 +178,11 @@ TEST(PropBarTest, PassDoesNotSkipAChallengeStage) {
   w.wnd.RefreshPropBar();
   const int passes = KuvData::Stock(PropKind::Pass);
   ASSERT_GT(passes, 0);
-  w.TapCentre(PropChild(w, "passBtn"));
+  w.FingerOn(PropChild(w, "passBtn"));
   EXPECT_EQ(KuvData::Stock(PropKind::Pass), passes);
   EXPECT_EQ(KuvLevelData::CurrentLevel(), 12);
-  EXPECT_TRUE(w.probe->openKuv.empty());
-  EXPECT_TRUE(w.probe->buyKinds.empty());
+  EXPECT_TRUE(w.probe->Ints(MsgId::OpenKUV).empty());
+  EXPECT_TRUE(w.probe->Ints(MsgId::OpenBuyToolsWnd).empty());
   KuvData::SetChallenge(false, 0);
 }
 
@@ -190,14 +190,14 @@ TEST(PropBarTest, PassDoesNotSkipAChallengeStage) {
 TEST(PropBarTest, SpecialTilesOfferTheirTipOnce) {
   BoardWorld w;
   w.Start(7);
-  EXPECT_TRUE(w.probe->opened.empty());
+  EXPECT_TRUE(w.probe->LinesOf({MsgId::OpenBomTipWnd, MsgId::OpenCuiziTipsWnd, MsgId::OpenUFOTipsWnd}).empty());
   w.ctrl.Tiles()[0]->Set_MaxTime(100000);
   w.ctrl.Tiles()[1]->isCuizi = true;
   w.ctrl.Tiles()[2]->isUFO = true;
   for (int round = 0; round < 2; ++round) {
     w.ctrl.RandomPos(true, true);
     for (MsgId id : {MsgId::OpenBomTipWnd, MsgId::OpenCuiziTipsWnd, MsgId::OpenUFOTipsWnd})
-      EXPECT_EQ(w.probe->opened[id], 1) << round;
+      EXPECT_EQ(w.probe->Count(id), 1) << round;
   }
   for (std::string_view key : {PrefKeys::BomTipWnd, PrefKeys::CuiziTipWnd, PrefKeys::UFOTipWnd})
     EXPECT_EQ(PlayerPrefsMgr::GetInt(std::string(key), 0), 1) << key;

@@ -66,7 +66,7 @@ TEST_P(ContinueWndScreenshot, BothKindsInBothStates) {
     test::ContinueWorld w;
     LocaleMgr::Instance().ChangeLanguage(GetParam().name);
     ASSERT_EQ(LocaleMgr::Instance().Current(), GetParam().name);
-    w.OpenBoard(4);
+    w.Start(4);
     PlayerPrefsMgr::SetInt(std::string(c.bomb ? PrefKeys::ContinueBomWnd2Key : PrefKeys::ContinueWnd2Key),
                            c.freeUsed ? 1 : 0);
     std::unique_ptr<ContinueWndBase> wnd;
@@ -98,7 +98,7 @@ TEST_P(ContinueWndScreenshot, TimeStarsInFlight) {
   LocaleMgr::Instance().Reset();
   test::ContinueWorld w;
   LocaleMgr::Instance().ChangeLanguage(GetParam().name);
-  w.OpenBoard(4);
+  w.Start(4);
   ContinueWnd wnd;
   wnd.Setup(20, 0, 120000, w.DjsBar(), [](bool) {});
   wnd.Open();

@@ -58,7 +58,7 @@ TEST(ContinueWndTest, CountdownEndsInTheInterstitial) {
   for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
     SCOPED_TRACE(std::string(c.bomb ? "bomb" : "time") + (c.watched ? " watched" : " skipped"));
     ContinueWorld w;
-    w.OpenBoard(4);
+    w.Start(4);
     Outcome out;
     auto wnd = OpenKind(w, c.bomb, out);
     EXPECT_EQ(wnd->GetAdsPos(), 8);
@@ -69,41 +69,41 @@ TEST(ContinueWndTest, CountdownEndsInTheInterstitial) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->Max(), 10000.0f);
     EXPECT_EQ(bar->Value(), wnd->LeftMs());
-    EXPECT_EQ(w.ads->interstitials, 0);
+    EXPECT_EQ(w.probe->Count(MsgId::ShowIntersVideo), 0);
     w.Seconds(1);
-    EXPECT_EQ(w.ads->interstitials, 1);
+    EXPECT_EQ(w.probe->Count(MsgId::ShowIntersVideo), 1);
     EXPECT_FALSE(wnd->IsCounting());
-    EXPECT_EQ(w.ads->Count(ContinueWndBase::TickSound), 10);
+    EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, ContinueWndBase::TickSound), 10);
     EXPECT_TRUE(wnd->IsCreated()) << "waits for the ad's answer";
     EXPECT_TRUE(out.calls.empty());
-    w.ads->AnswerInterstitial(c.watched);
+    w.probe->AnswerKept(c.watched);
     w.Seconds(4);
     EXPECT_FALSE(wnd->IsCreated());
     EXPECT_EQ(out.calls, std::vector<bool>{!c.watched});
-    EXPECT_EQ(w.ads->interstitials, 1);
+    EXPECT_EQ(w.probe->Count(MsgId::ShowIntersVideo), 1);
   }
 }
 
 // A continue bought while the interstitial is out stands, whatever the ad says later.
 TEST(ContinueWndTest, LateInterstitialAnswerAfterAContinueChangesNothing) {
   ContinueWorld w;
-  w.OpenBoard(4);
+  w.Start(4);
   Outcome out;
   auto wnd = OpenKind(w, true, out);
   w.Seconds(10.2);
-  ASSERT_EQ(w.ads->interstitials, 1);
+  ASSERT_EQ(w.probe->Count(MsgId::ShowIntersVideo), 1);
   wnd->OnFree();
-  w.ads->AnswerInterstitial(false);
+  w.probe->AnswerKept(false);
   w.Seconds(2);
   EXPECT_EQ(out.calls, std::vector<bool>{false});
-  EXPECT_EQ(w.ads->Count(ContinueWndBase::SuccessSound), 1);
+  EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, ContinueWndBase::SuccessSound), 1);
 }
 
 // The free continue is offered once per window kind, ever: a new window object of the same
 // kind shows the video button instead and refuses a free continue.
 TEST(ContinueWndTest, FreeContinueOncePerKind) {
   ContinueWorld w;
-  w.OpenBoard(4);
+  w.Start(4);
   Outcome first;
   auto bomb = OpenKind(w, true, first);
   ASSERT_TRUE(bomb->FirstFree());
@@ -116,8 +116,8 @@ TEST(ContinueWndTest, FreeContinueOncePerKind) {
   EXPECT_FALSE(bomb->IsCreated());
   EXPECT_EQ(first.calls, std::vector<bool>{false});
   EXPECT_EQ(PlayerPrefsMgr::GetInt(std::string(PrefKeys::ContinueBomWnd2Key), 0), 1);
-  EXPECT_EQ(w.ads->tasks, std::vector<int>{KuvTask::LJ_Continue});
-  EXPECT_EQ(w.ads->Count(ContinueWndBase::SuccessSound), 1);
+  EXPECT_EQ(w.probe->Ints(MsgId::CompleteTask), std::vector<int>{KuvTask::LJ_Continue});
+  EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, ContinueWndBase::SuccessSound), 1);
 
   Outcome second;
   auto again = OpenKind(w, true, second);
@@ -138,18 +138,18 @@ TEST(ContinueWndTest, FreeContinueOncePerKind) {
 // The video button continues only when the video was watched.
 TEST(ContinueWndTest, VideoContinueNeedsAWatchedVideo) {
   ContinueWorld w;
-  w.OpenBoard(4);
+  w.Start(4);
   PlayerPrefsMgr::SetInt(std::string(PrefKeys::ContinueBomWnd2Key), 1);
   Outcome out;
   auto wnd = OpenKind(w, true, out);
   ui::GObject* look = Child(*wnd, "_LookAdsBtn");
   ASSERT_TRUE(look->IsVisible());
-  w.ads->videoWatched = false;
+  w.probe->videoWatched = false;
   w.TapCentre(*look);
-  EXPECT_EQ(w.ads->videos, 1);
+  EXPECT_EQ(w.probe->videos, 1);
   EXPECT_TRUE(wnd->GaveUp());
   EXPECT_TRUE(wnd->IsCounting());
-  w.ads->videoWatched = true;
+  w.probe->videoWatched = true;
   w.TapCentre(*look);
   EXPECT_FALSE(wnd->GaveUp());
   w.Seconds(2);
@@ -160,7 +160,7 @@ TEST(ContinueWndTest, VideoContinueNeedsAWatchedVideo) {
 // while the shop is open. With 500 coins it takes 120 and continues.
 TEST(ContinueWndTest, CoinContinue) {
   ContinueWorld w;
-  w.OpenBoard(4);
+  w.Start(4);
   ASSERT_EQ(MsgBus::GetCoin(), 100);
   Outcome out;
   auto wnd = OpenKind(w, false, out);
@@ -200,7 +200,7 @@ TEST(ContinueWndTest, CoinContinue) {
 // The bomb count does not wait for the shop.
 TEST(ContinueWndTest, BombCountRunsWhileTheShopIsOpen) {
   ContinueWorld w;
-  w.OpenBoard(4);
+  w.Start(4);
   Outcome out;
   auto wnd = OpenKind(w, true, out);
   w.TapCentre(*Child(*wnd, "_CoinContinueBtn"));
@@ -216,7 +216,7 @@ TEST(ContinueWndTest, BombCountRunsWhileTheShopIsOpen) {
 // closes as a continue.
 TEST(ContinueWndTest, FiveTimeStarsFillTheCountdownBar) {
   ContinueWorld w;
-  w.OpenBoard(4);
+  w.Start(4);
   ui::GObject* djs = w.DjsBar();
   ASSERT_NE(djs, nullptr);
   Outcome out;
@@ -239,7 +239,7 @@ TEST(ContinueWndTest, FiveTimeStarsFillTheCountdownBar) {
   }
   EXPECT_EQ(arrivals, (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(titles, (std::vector<std::string>{"00:10", "00:20", "00:30", "00:40", "00:50"}));
-  EXPECT_EQ(w.ads->Count(ContinueWnd::StarSound), 5);
+  EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, ContinueWnd::StarSound), 5);
   EXPECT_FALSE(wnd->IsCreated());
   EXPECT_EQ(out.calls, std::vector<bool>{false});
 }
@@ -247,7 +247,7 @@ TEST(ContinueWndTest, FiveTimeStarsFillTheCountdownBar) {
 // Closing by the close button gives up; the callback runs once.
 TEST(ContinueWndTest, CloseButtonGivesUp) {
   ContinueWorld w;
-  w.OpenBoard(4);
+  w.Start(4);
   Outcome out;
   auto wnd = OpenKind(w, false, out);
   ASSERT_NE(wnd->CloseButton(), nullptr);
@@ -263,13 +263,13 @@ TEST(ContinueWndTest, CloseButtonGivesUp) {
 // callback of its own Setup.
 TEST(ContinueWndTest, ReopenedWindowStartsAfresh) {
   ContinueWorld w;
-  w.OpenBoard(4);
+  w.Start(4);
   Outcome first;
   ContinueBomWnd wnd;
   wnd.Setup(first.Callback());
   wnd.Open();
   w.Seconds(10.5);
-  w.ads->AnswerInterstitial(false);
+  w.probe->AnswerKept(false);
   w.Seconds(1);
   ASSERT_FALSE(wnd.IsCreated());
   Outcome second;
