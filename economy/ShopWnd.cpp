@@ -72,15 +72,7 @@ void ShopWnd::OnOpen() {
   InitItems();
   if (mainPanel_) mainPanel_->SetVisible(false);
   if (content_) content_->SetVisible(false);
-  BlockTouch();
   PlayOpen();
-}
-
-// Taps count from the end of the window's show transition; the panels' entrance that follows
-// only moves things into place, so waiting for it made the shop feel dead for two seconds.
-void ShopWnd::OnShown() {
-  BaseWnd::OnShown();
-  UnblockTouch();
 }
 
 void ShopWnd::Bind() {

@@ -65,7 +65,6 @@ public:
 protected:
   bool UseBatching() const override { return false; }
   void OnOpen() override;
-  void OnShown() override;
 
 private:
   void Bind();

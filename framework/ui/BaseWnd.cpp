@@ -99,6 +99,8 @@ void BaseWnd::ForgetView() {
   bgLoader_ = nullptr;
   bgController_ = nullptr;
   pendingClose_ = nullptr;
+  busy_ = false;
+  entering_ = false;
 }
 
 void BaseWnd::BindCoinButton() {
@@ -156,10 +158,23 @@ void BaseWnd::PlayShowTransition(std::function<void()> done) {
     if (t) ++present;
   transitions_->index = UIUtil::RandomInt(0, present);
   ui::Transition* t = transitions_->show[static_cast<std::size_t>(transitions_->index)];
-  if (t)
-    t->Play(std::move(done));
-  else
+  if (!t) {
     done();
+    return;
+  }
+  // Taps count from the moment the window stands still, whatever it does afterwards.
+  entering_ = true;
+  ApplyTouchBlock();
+  std::weak_ptr<void> alive = Weak(alive_);
+  const int seq = ++showSeq_;
+  t->Play([this, alive, seq, done = std::move(done)] {
+    if (alive.expired()) return;
+    if (seq == showSeq_ && entering_) {
+      entering_ = false;
+      ApplyTouchBlock();
+    }
+    done();
+  });
 }
 
 void BaseWnd::PlayHideTransition(std::function<void()> done) {
@@ -255,17 +270,26 @@ void BaseWnd::EnsureOccluder() {
 }
 
 void BaseWnd::BlockTouch() {
-  EnsureOccluder();
-  if (ui::GObject* o = Occluder()) {
-    // Children added after the occluder would otherwise stay reachable.
-    view_->AddChildToFront(o);
-    o->SetTouchable(true);
-  }
+  busy_ = true;
+  ApplyTouchBlock();
 }
 
 void BaseWnd::UnblockTouch() {
+  busy_ = false;
+  ApplyTouchBlock();
+}
+
+void BaseWnd::ApplyTouchBlock() {
   EnsureOccluder();
-  if (ui::GObject* o = Occluder()) o->SetTouchable(false);
+  ui::GObject* o = Occluder();
+  if (!o) return;
+  if (busy_ || entering_) {
+    // Children added after the occluder would otherwise stay reachable.
+    view_->AddChildToFront(o);
+    o->SetTouchable(true);
+  } else {
+    o->SetTouchable(false);
+  }
 }
 
 bool BaseWnd::IsCanTouch() {

@@ -2,8 +2,9 @@
 // on the first Open (and again after each close), bound to the conventional children
 // ("_CoinBtn" + "icon", "_BtmPanel" with "title", "_CloseBtn", "_Blank", "bg" + "icon",
 // controller "_IsDefultBg"), shown with a random one of "up_in" / "left_in" and hidden with
-// its partner "down_out" / "right_out". Closing blocks touches with the shared "_Occlude"
-// part of "UtilsPkg" until the view is disposed. Callers open, close and hide; subclasses
+// its partner "down_out" / "right_out". The shared "_Occlude" part of "UtilsPkg" swallows
+// touches while the show transition plays (a window takes taps once it stands still) and
+// from Close until the view is disposed. Callers open, close and hide; subclasses
 // name their package and component, bind their own children in OnOpen and override the
 // protected hooks.
 #pragma once
@@ -63,7 +64,8 @@ public:
   // Re-applies every text key of the view (the bottom bar's included); subclasses with texts
   // built from values add them after calling this.
   void RefreshLanguage() override;
-  // False while the occluder swallows touches (closing, or a window's own busy spell).
+  // False while the occluder swallows touches: during the show transition, while closing and
+  // while the window itself blocks them (BlockTouch).
   bool IsCanTouch();
 
   // Bound children (null when the component has none).
@@ -107,6 +109,7 @@ private:
   void BindCoinButton();
   void BindBottomPanel();
   void BindCloseAndBlank();
+  void ApplyTouchBlock();
   void BindBackground();
   void PlayShowTransition(std::function<void()> done);
   void PlayHideTransition(std::function<void()> done);
@@ -126,6 +129,10 @@ private:
   bool hiding_ = false;
   int hideSeq_ = 0;
   std::vector<std::function<void()>> onClosed_;
+  // Touches are swallowed while either holds: the window's own block, or its show transition.
+  bool busy_ = false;
+  bool entering_ = false;
+  int showSeq_ = 0;
   ui::GComponent* occluder_ = nullptr;
   std::weak_ptr<void> occluderLife_;
   ui::GObject* coinIcon_ = nullptr;

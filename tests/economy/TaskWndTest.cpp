@@ -133,6 +133,7 @@ TEST_F(TaskWndTest, AnAchievementFamilyIsClaimedOnceAfterItsTopTier) {
   w.Report(kind, 1);
   w.Tier(kind, top)->_Claimed = true;
   MsgBus::PostNil(MsgId::OpenTaskWnd);
+  w.Seconds(0.5);  // shown again: taps count once it stands still
   wnd.SetPage(1);
   row = rowOf();
   ASSERT_NE(row, nullptr);

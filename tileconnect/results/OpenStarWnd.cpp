@@ -38,7 +38,6 @@ void OpenStarWnd::Setup(std::function<void()> onClose) { onClose_ = std::move(on
 
 void OpenStarWnd::OnOpen() {
   BaseWnd::OnOpen();
-  if (!levelBox_) BlockTouch();
   multiplier_ = 1;
   claim_.Reset();
   ui::GComponent* view = GetView();
@@ -67,7 +66,6 @@ void OpenStarWnd::OnOpen() {
 }
 
 void OpenStarWnd::OnShown() {
-  UnblockTouch();
   if (ui::GComponent* view = GetView())
     if (ui::Transition* show = view->GetTransition("show")) show->Play();
 }

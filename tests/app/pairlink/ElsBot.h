@@ -185,6 +185,7 @@ public:
   // From the main window through the bottom bar's challenge button and "_PlayBtn".
   bool OpenBlockGame() {
     if (!WaitForTop("MainWnd")) return false;
+    Wait(500);  // taps count once the window stands still
     Run("tap MainWnd/_BottomBtn/_Challengebtn");
     if (!WaitForTop("MoreGameWnd")) return false;
     Wait(500);

@@ -15,6 +15,7 @@ namespace {
 TEST(ElsBotScenario, GuideTwoGameOversContinueAndRestart) {
   ElsBot bot;
   ASSERT_TRUE(bot.WaitForTop("MainWnd"));
+  bot.Wait(500);  // taps count once the window stands still
   EXPECT_EQ(bot.Run("els"), "error: els: no block game");
   const int coins0 = bot.Coins();
   bot.Run("tap MainWnd/_BottomBtn/_Challengebtn");

@@ -27,8 +27,10 @@ TEST(WndLife, OpenBindsChildrenAndCloseDisposes) {
   ASSERT_NE(wnd.TitleField(), nullptr);
   ASSERT_NE(wnd.CoinButton(), nullptr);
   EXPECT_EQ(wnd.CoinButton()->Title(), "100");
-  EXPECT_TRUE(wnd.IsCanTouch());
+  EXPECT_FALSE(wnd.IsCanTouch());  // coming in: taps wait for the show transition
   EXPECT_EQ(w.Mgr().Windows(), std::vector<IWnd*>{&wnd});
+  w.Seconds(0.4);
+  EXPECT_TRUE(wnd.IsCanTouch());
 
   wnd.Close();
   EXPECT_FALSE(wnd.IsCanTouch());  // closing: the occluder swallows touches
@@ -42,6 +44,19 @@ TEST(WndLife, OpenBindsChildrenAndCloseDisposes) {
   wnd.Open();  // a fresh view, bound again
   EXPECT_TRUE(wnd.IsShowing());
   EXPECT_NE(wnd.CloseButton(), nullptr);
+}
+
+// A window that blocks touches for its own reasons stays blocked when its show transition ends.
+TEST(WndLife, AWindowsOwnBlockOutlastsTheShowTransition) {
+  WndWorld w;
+  TestWnd wnd("PlainWnd");
+  wnd.Open();
+  wnd.BlockTouch();
+  w.Seconds(0.4);
+  EXPECT_EQ(wnd.shown, 1);
+  EXPECT_FALSE(wnd.IsCanTouch());
+  wnd.UnblockTouch();
+  EXPECT_TRUE(wnd.IsCanTouch());
 }
 
 TEST(WndLife, SecondCloseClickWithinTheDelayClosesOnce) {

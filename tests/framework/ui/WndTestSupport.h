@@ -119,8 +119,10 @@ public:
     BaseWnd::OnClose();
   }
   void OnShown() override { ++shown; }
-  // The test drives a click from code past the finger's path.
+  // The test drives a click from code past the finger's path, and blocks as a busy window does.
+  using BaseWnd::BlockTouch;
   using BaseWnd::OnCloseClick;
+  using BaseWnd::UnblockTouch;
   int closes = 0;
   int shown = 0;
 

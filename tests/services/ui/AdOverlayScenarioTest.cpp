@@ -173,6 +173,7 @@ TEST_F(AdOverlayScenario, BannersAreDrawnInTheirSlotsAndNoneOnceAdsAreRemoved) {
   EXPECT_EQ(PixelAfterShot("banners.png", 250, 200), 0xfdfdfdffu);
 
   RXUtilsAds::_RemoveAds = true;
+  Seconds(0.3);  // the window takes taps once its show transition has ended
   Tap("ExitWnd/NOBtn");  // the window below asks for its layout next
   Seconds(1);
   EXPECT_TRUE(RXUtilsAds::inst->Network().VisibleBanners().empty());

@@ -59,7 +59,7 @@ TEST(JigsawWndTest, TwentyFifthPieceRevealsThenAnnouncesTheUnlockedBackground) {
 
   // Blocked: the continue button does nothing while the piece flashes.
   w.TapCentre(*JigsawWorld::At(&w.wnd, "_ContinueBtn"));
-  w.Seconds(0.75);  // halfway through the first fade in
+  w.Seconds(0.55);  // halfway through the first fade in
   ASSERT_TRUE(w.wnd.IsCreated());
   ASSERT_TRUE(w.probe->posted.empty());
   EXPECT_GT(newest->Alpha(), 0.2f);

@@ -32,7 +32,7 @@ public:
   void Open(int v) {
     wnd.Setup(v);
     wnd.Open();
-    Frames(1);
+    Frames(5);  // its show transition lasts 0.2 s
   }
 
   JigsawWnd wnd;
