@@ -85,7 +85,10 @@ TEST_F(PromoBotScenario, TheMainWindowLeadsToTheOtherAppsAnInstallCountsAndTheCo
   EXPECT_EQ(server.Reports(), std::vector<std::string>{"1|5f1c2a9e7d3b4c1a8e6f2d10"});
   bot->Frames(120);  // the task store writes at most once a second
   EXPECT_NE(bot->Run("pref TaskDataMgrKey").find(downloadTask + "1,"), std::string::npos);
-  EXPECT_EQ(bot->Run("pref _Matrix_daily_new_user"), "pref: _Matrix_daily_new_user = 0");
+  // The module keeps this count in the engine's store and clears it when the report is answered,
+  // which may take longer than the frames above; the runner's `pref` reads a cache that does not
+  // see that write.
+  EXPECT_TRUE(WaitFor([&] { return bot->t.app->prefs().GetInt(CrossPromoModule::NewUserKey, -1) == 0; }));
 
   ASSERT_TRUE(TapUntil(*bot, "MoreGameWnd2/_DescLab", [&] { return bot->TopWindow() == "TaskWnd"; }));
 }
