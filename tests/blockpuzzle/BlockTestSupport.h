@@ -13,43 +13,23 @@
 #include "framework/core/GameModule.h"
 #include "framework/store/PlayerPrefsMgr.h"
 #include "tests/framework/core/FrameworkTestSupport.h"
+#include "tests/support/PostProbe.h"
 
 namespace pl::test {
-
-// Records "<MsgIdName> <payload>" for the ids it handles.
-class BlockRecorder : public GameModule {
-public:
-  explicit BlockRecorder(std::vector<MsgId> ids) : ids_(std::move(ids)) {}
-  void InitMgr() override {
-    for (MsgId id : ids_) Register(id, [this, id](IMsg* m) { return Handle(id, m); });
-  }
-  IMsgResult* Handle(MsgId id, IMsg* m) {
-    std::string line(MsgIdName(id));
-    if (auto* i = dynamic_cast<MsgInt*>(m)) line += " " + std::to_string(i->_Value);
-    if (auto* s = dynamic_cast<MsgStringLong*>(m)) line += " " + s->_Text + " " + std::to_string(s->_Value);
-    if (auto* t = dynamic_cast<MsgTaskType*>(m))
-      line += " " + std::to_string(t->_TaskType) + " " + std::to_string(t->_Value) + " " + std::to_string(t->_Flag);
-    posts.push_back(line);
-    return nullptr;
-  }
-  std::vector<std::string> Take() { return std::exchange(posts, {}); }
-  std::vector<std::string> posts;
-
-private:
-  std::vector<MsgId> ids_;
-};
 
 struct BlockWorld {
   BlockWorld() {
     app.app->CreateObject("main").AddComponent<PlayerPrefsMgr>();
+    recorder.Record<MsgInt>({MsgId::Refash1010Group, MsgId::ElsBest, MsgId::CompareScore});
+    recorder.Record<MsgStringLong>({MsgId::ReportScore});
+    recorder.Record<MsgTaskType>({MsgId::CompleteTask});
     recorder.OnCreate();
     recorder.InitMgr();
   }
   engine::Prefs& EnginePrefs() { return app.app->prefs(); }
   TestApp app;
   MsgBus bus;
-  BlockRecorder recorder{{MsgId::Refash1010Group, MsgId::ElsBest, MsgId::ReportScore, MsgId::CompareScore,
-                          MsgId::CompleteTask}};
+  PostProbe recorder;
 };
 
 // Error lines written to the engine log while it lives.

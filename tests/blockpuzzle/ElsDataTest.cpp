@@ -29,12 +29,12 @@ TEST_F(ElsDataTest, FirstGameEverReportsEveryNewBestWithoutACelebration) {
   data.AddScore(5);
   EXPECT_EQ(data.Score(), 5);
   EXPECT_EQ(data.Best(), 5);
-  EXPECT_EQ(world.recorder.Take(), (std::vector<std::string>{"ReportScore CgkIels 5", "CompareScore 5",
+  EXPECT_EQ(world.recorder.TakeLines(), (std::vector<std::string>{"ReportScore CgkIels 5", "CompareScore 5",
                                                               "CompleteTask 1011 5 0"}));
   EXPECT_EQ(Pref(PrefKeys::MaxEls1010Score), 5);
   EXPECT_EQ(Pref(PrefKeys::Els1010Score), 5);
   data.AddScore(14);
-  EXPECT_EQ(world.recorder.Take(), (std::vector<std::string>{"ReportScore CgkIels 19", "CompareScore 19",
+  EXPECT_EQ(world.recorder.TakeLines(), (std::vector<std::string>{"ReportScore CgkIels 19", "CompareScore 19",
                                                               "CompleteTask 1011 19 0"}));
 }
 
@@ -42,12 +42,12 @@ TEST_F(ElsDataTest, OvertakingTheBestCelebratesOnceAtTheCrossingAndATieIsNoNewBe
   StoreBest(100, 0);
   ElsData data("id", March15);
   data.AddScore(60);
-  EXPECT_TRUE(world.recorder.Take().empty());
+  EXPECT_TRUE(world.recorder.TakeLines().empty());
   data.AddScore(41);
-  EXPECT_EQ(world.recorder.Take(), (std::vector<std::string>{"ElsBest 0", "ReportScore id 101", "CompareScore 101",
+  EXPECT_EQ(world.recorder.TakeLines(), (std::vector<std::string>{"ElsBest 0", "ReportScore id 101", "CompareScore 101",
                                                               "CompleteTask 1011 101 0"}));
   data.AddScore(10);
-  EXPECT_EQ(world.recorder.Take(), (std::vector<std::string>{"ReportScore id 111", "CompareScore 111",
+  EXPECT_EQ(world.recorder.TakeLines(), (std::vector<std::string>{"ReportScore id 111", "CompareScore 111",
                                                               "CompleteTask 1011 111 0"}));
   EXPECT_EQ(Pref(PrefKeys::MaxEls1010Score), 111);
 }
@@ -56,11 +56,11 @@ TEST_F(ElsDataTest, ATieIsNoNewBestAndTheStepPastItIsNoCrossing) {
   StoreBest(100, 0);
   ElsData data("id", March15);
   data.AddScore(100);
-  EXPECT_TRUE(world.recorder.Take().empty());
+  EXPECT_TRUE(world.recorder.TakeLines().empty());
   EXPECT_EQ(data.Best(), 100);
   // From the tie the old score is not below the old best: reported, not celebrated.
   data.AddScore(1);
-  EXPECT_EQ(world.recorder.Take(), (std::vector<std::string>{"ReportScore id 101", "CompareScore 101",
+  EXPECT_EQ(world.recorder.TakeLines(), (std::vector<std::string>{"ReportScore id 101", "CompareScore 101",
                                                               "CompleteTask 1011 101 0"}));
 }
 
@@ -69,7 +69,7 @@ TEST_F(ElsDataTest, AStoredScoreAboveTheBestBecomesTheBestAtConstruction) {
   ElsData data("id", March15);
   EXPECT_EQ(data.Score(), 300);
   EXPECT_EQ(data.Best(), 300);
-  EXPECT_EQ(world.recorder.Take(), (std::vector<std::string>{"ElsBest 0", "ReportScore id 300", "CompareScore 300",
+  EXPECT_EQ(world.recorder.TakeLines(), (std::vector<std::string>{"ElsBest 0", "ReportScore id 300", "CompareScore 300",
                                                               "CompleteTask 1011 300 0"}));
 }
 

@@ -48,7 +48,7 @@ TEST_F(ElsOfferSlotsTest, KeysNameTheSlots) {
 
 TEST_F(ElsOfferSlotsTest, RefillOnABoardWhereNothingFitsStopsAfter200RejectedDraws) {
   for (int cell = 0; cell < ElsBoardModel::CellCount; ++cell) board.SetStatus(cell, CellStatus::FILL);
-  world.recorder.Take();
+  world.recorder.TakeLines();
   slots.Refill(-1);
   // Slot 0: 1 + 200 draws; slots 1 and 2: one untested draw each.
   EXPECT_EQ(random.calls, 3 * 203);
@@ -57,7 +57,7 @@ TEST_F(ElsOfferSlotsTest, RefillOnABoardWhereNothingFitsStopsAfter200RejectedDra
     EXPECT_EQ(Stored(i), slots.Slot(i)->SaveCode());
   }
   EXPECT_EQ(slots.Slot(3), nullptr);
-  EXPECT_EQ(world.recorder.Take(), std::vector<std::string>{"Refash1010Group"});
+  EXPECT_EQ(world.recorder.TakeLines(), std::vector<std::string>{"Refash1010Group"});
 }
 
 TEST_F(ElsOfferSlotsTest, SlotsZeroAndOneAreRedrawnUntilTheyFitSlotTwoIsNot) {
@@ -84,21 +84,21 @@ TEST_F(ElsOfferSlotsTest, SlotsZeroAndOneAreRedrawnUntilTheyFitSlotTwoIsNot) {
 
 TEST_F(ElsOfferSlotsTest, RefillOfOneSlotReleasesItAndDrawsOnlyWhenAllAreEmpty) {
   slots.Refill(-1);
-  world.recorder.Take();
+  world.recorder.TakeLines();
   const int before = random.calls;
   slots.Refill(1);
   EXPECT_EQ(slots.Slot(1), nullptr);
   EXPECT_EQ(Stored(1), 0);
   EXPECT_EQ(random.calls, before);
-  EXPECT_EQ(world.recorder.Take(), std::vector<std::string>{"Refash1010Group"});
+  EXPECT_EQ(world.recorder.TakeLines(), std::vector<std::string>{"Refash1010Group"});
   // Slot -1 with shapes left: nothing, and nothing posted.
   slots.Refill(-1);
   EXPECT_EQ(random.calls, before);
-  EXPECT_TRUE(world.recorder.Take().empty());
+  EXPECT_TRUE(world.recorder.TakeLines().empty());
   slots.Refill(0);
   slots.Refill(2);  // the last one: three new shapes
   EXPECT_TRUE(slots.Slot(0) && slots.Slot(1) && slots.Slot(2));
-  EXPECT_EQ(world.recorder.Take(), (std::vector<std::string>{"Refash1010Group", "Refash1010Group"}));
+  EXPECT_EQ(world.recorder.TakeLines(), (std::vector<std::string>{"Refash1010Group", "Refash1010Group"}));
 }
 
 TEST_F(ElsOfferSlotsTest, ReleasingAnEmptySlotStillStoresZero) {
@@ -113,7 +113,7 @@ TEST_F(ElsOfferSlotsTest, RestoreRebuildsFromCodesAndLeavesDamagedSlotsEmpty) {
   PlayerPrefsMgr::SetInt(ElsOfferSlots::Key(1), 0);
   PlayerPrefsMgr::SetInt(ElsOfferSlots::Key(2), 21);      // kind 20: not a shape
   PlayerPrefsMgr::SetInt(ElsOfferSlots::Key(3), 0x0801);  // colour 8
-  world.recorder.Take();
+  world.recorder.TakeLines();
   slots.Restore();
   ASSERT_NE(slots.Slot(0), nullptr);
   EXPECT_EQ(slots.Slot(0)->Kind(), 4);
@@ -122,7 +122,7 @@ TEST_F(ElsOfferSlotsTest, RestoreRebuildsFromCodesAndLeavesDamagedSlotsEmpty) {
   EXPECT_EQ(slots.Slot(2), nullptr);
   EXPECT_EQ(slots.Slot(3), nullptr);
   EXPECT_EQ(log.lines.size(), 1u);
-  EXPECT_EQ(world.recorder.Take(), std::vector<std::string>{"Refash1010Group"});
+  EXPECT_EQ(world.recorder.TakeLines(), std::vector<std::string>{"Refash1010Group"});
 }
 
 TEST_F(ElsOfferSlotsTest, SinglesAndGuideShapesAreNotStored) {

@@ -16,10 +16,10 @@
 #include "framework/ui/BaseWnd.h"
 #include "framework/ui/UiStage.h"
 #include "tests/framework/core/FrameworkTestSupport.h"
-#include "tests/framework/core/WorldSetup.h"
 #include "tests/support/PostProbe.h"
 #include "ui/GComponent.h"
 #include "ui/GRoot.h"
+#include "ui/Package.h"
 #include "ui/ObjectPath.h"
 
 namespace pl::test {
@@ -30,7 +30,9 @@ public:
   explicit GameWorld(double framesPerSecond, std::string prefsFile = ":memory:")
       : fps(framesPerSecond), t(1.0 / framesPerSecond, std::move(prefsFile)), probeOwner_(std::make_unique<PostProbe>()) {
     probe = probeOwner_.get();
-    stage = &AddShippedStage(t);
+    stage = &t.app->CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
+    stage->Root().Packages().SetAssetRoot(PAIRLINK_ASSET_DIR);
+    stage->SetDrawOnlyForScreenshots(!DrawEveryFrame());
   }
   GameWorld(const GameWorld&) = delete;
   GameWorld& operator=(const GameWorld&) = delete;

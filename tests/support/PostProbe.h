@@ -84,6 +84,12 @@ public:
       if (const std::string line = p.Line(); line.rfind(prefix, 0) == 0) out.push_back(line);
     return out;
   }
+  // The lines so far, which are then forgotten.
+  std::vector<std::string> TakeLines() {
+    std::vector<std::string> out = Lines();
+    posted.clear();
+    return out;
+  }
   // The lines of the posts of `ids`, oldest first.
   std::vector<std::string> LinesOf(std::initializer_list<MsgId> ids) const {
     std::vector<std::string> out;

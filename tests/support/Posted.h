@@ -33,6 +33,8 @@ inline void CopyFields(const MsgInt2Cb& m, Posted& p) { p.ints = {m._Value1, m._
 inline void CopyFields(const MsgString& m, Posted& p) { p.texts = {m._Text}; }
 inline void CopyFields(const MsgString2& m, Posted& p) { p.texts = {m._Text1, m._Text2}; }
 inline void CopyFields(const MsgString3& m, Posted& p) { p.texts = {m._Text1, m._Text2, m._Text3}; }
+// The long number goes as text: the ints are 32 bits.
+inline void CopyFields(const MsgStringLong& m, Posted& p) { p.texts = {m._Text, std::to_string(m._Value)}; }
 inline void CopyFields(const MsgStringInt& m, Posted& p) {
   p.ints = {m._Value};
   p.texts = {m._Text};

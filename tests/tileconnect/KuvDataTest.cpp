@@ -24,28 +24,29 @@ TEST_F(KuvDataTest, UsingAPropTakesOneUnitAndReportsItsTasks) {
     PropKind kind;
     std::string_view key;
     int start;
-    std::vector<std::string> tasks;
+    std::vector<int> tasks;  // the kinds reported
   };
   const Case cases[] = {
-      {PropKind::Tip, PrefKeys::Tip_Num, 3, {"CompleteTask 109", "CompleteTask 5"}},
-      {PropKind::Refash, PrefKeys::Refash_Num, 3, {"CompleteTask 110", "CompleteTask 5"}},
-      {PropKind::Bom, PrefKeys::Bom_Num, 3, {"CompleteTask 5", "CompleteTask 103"}},
-      {PropKind::Pass, PrefKeys::Pass_Num, 1, {"CompleteTask 5"}},
+      {PropKind::Tip, PrefKeys::Tip_Num, 3, {109, 5}},
+      {PropKind::Refash, PrefKeys::Refash_Num, 3, {110, 5}},
+      {PropKind::Bom, PrefKeys::Bom_Num, 3, {5, 103}},
+      {PropKind::Pass, PrefKeys::Pass_Num, 1, {5}},
   };
   for (const auto& c : cases) {
-    world.observer.posts.clear();
+    world.observer.posted.clear();
     EXPECT_EQ(KuvData::Stock(c.kind), c.start);
     EXPECT_TRUE(KuvData::Use(c.kind, true));  // free: nothing changes
     EXPECT_EQ(KuvData::Stock(c.kind), c.start);
-    EXPECT_TRUE(world.observer.posts.empty());
+    EXPECT_TRUE(world.observer.posted.empty());
     EXPECT_TRUE(KuvData::Use(c.kind, false));
     EXPECT_EQ(PlayerPrefsMgr::GetInt(std::string(c.key), -1), c.start - 1);
-    EXPECT_EQ(world.observer.posts, c.tasks);
+    EXPECT_EQ(world.observer.Count(MsgId::CompleteTask), static_cast<int>(world.observer.posted.size())) << "tasks only";
+    EXPECT_EQ(world.observer.Ints(MsgId::CompleteTask), c.tasks);
   }
   // Pass is down to 0: refused, nothing reported.
-  world.observer.posts.clear();
+  world.observer.posted.clear();
   EXPECT_FALSE(KuvData::Use(PropKind::Pass, false));
-  EXPECT_TRUE(world.observer.posts.empty());
+  EXPECT_TRUE(world.observer.posted.empty());
   EXPECT_EQ(KuvData::Stock(PropKind::Pass), 0);
   KuvData::Grant(PropKind::Bom, 3);
   EXPECT_EQ(KuvData::Stock(PropKind::Bom), 5);
@@ -54,11 +55,11 @@ TEST_F(KuvDataTest, UsingAPropTakesOneUnitAndReportsItsTasks) {
 }
 
 TEST_F(KuvDataTest, PayNeedsTheBalance) {
-  world.observer.coins = 100;
+  world.coins = 100;
   EXPECT_FALSE(KuvData::Pay(120));
-  EXPECT_TRUE(world.observer.Named("UseCoin").empty());
+  EXPECT_TRUE(world.observer.Lines("UseCoin").empty());
   EXPECT_TRUE(KuvData::Pay(100));
-  EXPECT_EQ(world.observer.Named("UseCoin"), (std::vector<std::string>{"UseCoin 100"}));
+  EXPECT_EQ(world.observer.Lines("UseCoin"), (std::vector<std::string>{"UseCoin 100"}));
 }
 
 TEST_F(KuvDataTest, PiggyGrowsUpToItsCapacity) {
@@ -105,9 +106,10 @@ TEST_F(KuvDataTest, PictureSetPricesAvailabilityAndChoice) {
   // Out of rotation: never chosen; bought early: available.
   KuvLevelData::ToggleRotation(3);
   for (int i = 0; i < 100; ++i) EXPECT_NE(KuvLevelData::ChooseSet(random), 3);
-  world.observer.posts.clear();
+  world.observer.posted.clear();
   KuvLevelData::Buy(4);
-  EXPECT_EQ(world.observer.posts, (std::vector<std::string>{"CompleteTask 1014"}));
+  EXPECT_EQ(world.observer.Count(MsgId::CompleteTask), static_cast<int>(world.observer.posted.size())) << "tasks only";
+  EXPECT_EQ(world.observer.Ints(MsgId::CompleteTask), std::vector<int>{1014});
   EXPECT_TRUE(KuvLevelData::Available(4));
 }
 
@@ -138,7 +140,7 @@ TEST_F(KuvDataTest, ProgressRaisesTheLevelAndAddsStars) {
   SetLevel(7);
   KuvLevelData::RaiseLevel();
   EXPECT_EQ(KuvLevelData::CurrentLevel(), 8);
-  EXPECT_EQ(world.observer.Named("UmengLvSuccess"), (std::vector<std::string>{"UmengLvSuccess 7"}));
+  EXPECT_EQ(world.observer.Lines("UmengLvSuccess"), (std::vector<std::string>{"UmengLvSuccess 7"}));
   KuvLevelData::AddStars(12);
   KuvLevelData::AddStars(-5);
   EXPECT_EQ(KuvLevelData::TotalStars(), 7);

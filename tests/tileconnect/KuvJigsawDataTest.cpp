@@ -35,7 +35,7 @@ TEST_F(KuvJigsawDataTest, PiecesFillPicturesInOrderAndUnlockTheirBackgrounds) {
             "[{\"_ID\":3,\"_PtNum\":25},{\"_ID\":5,\"_PtNum\":1},{\"_ID\":6,\"_PtNum\":0}]");
   EXPECT_EQ(PlayerPrefsMgr::GetString(std::string(PrefKeys::BgThemeKey)),
             "[4,1,0,0,3,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0]");
-  EXPECT_EQ(world.observer.Named("PlayClipSound").size(), 26u);
+  EXPECT_EQ(world.observer.Texts(MsgId::PlayClipSound).size(), 26u);
 }
 
 TEST_F(KuvJigsawDataTest, GiftOfACompletePictureIsClaimedOnce) {
@@ -60,7 +60,7 @@ TEST_F(KuvJigsawDataTest, SelectingABackgroundReleasesThePreviousOne) {
   KuvJigsawData::SelectBackground(3);
   EXPECT_EQ(KuvJigsawData::BackgroundState(0), 0);
   EXPECT_EQ(KuvJigsawData::BackgroundState(3), 4);
-  EXPECT_EQ(world.observer.Named("RefashBg").size(), 1u);
+  EXPECT_EQ(world.observer.Lines("RefashBg").size(), 1u);
 }
 
 TEST_F(KuvJigsawDataTest, LoadBuildsUnitsFromTheTableAndReadsStoredStates) {

@@ -72,7 +72,7 @@ TEST_F(KuvPlayCtrlTest, InitBuildsTheLevelAndShowsIt) {
   EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "start 1"), 0);
   CellPath path;
   EXPECT_TRUE(ctrl.AnyMove(path));  // the deal leaves a move
-  EXPECT_EQ(world.observer.Named("PlayClipSound"), (std::vector<std::string>{"PlayClipSound KUV_复活"}));
+  EXPECT_EQ(world.observer.Texts(MsgId::PlayClipSound), (std::vector<std::string>{"KUV_复活"}));
   EXPECT_EQ(Pref(PrefKeys::BoxMaxTime), 150000);
 
   // Level 12 on a 6 x 10 board: the base is the grid.
@@ -92,10 +92,10 @@ TEST_F(KuvPlayCtrlTest, ClockWaitsForTheFirstTapAndStopsWhileTheShopIsOpen) {
   EXPECT_EQ(ctrl.RemainingTime(), 149000);
   // Shop open or paused: neither the clock nor the window tick (and so the fuse) runs.
   const std::size_t windowTicks = view.ticks.size();
-  world.observer.shopOpen = true;
+  world.shopOpen = true;
   ctrl.Tick(1000);
   EXPECT_EQ(ctrl.RemainingTime(), 149000);
-  world.observer.shopOpen = false;
+  world.shopOpen = false;
   ctrl.Pause();
   ctrl.Tick(1000);
   EXPECT_EQ(ctrl.RemainingTime(), 149000);
@@ -116,7 +116,7 @@ TEST_F(KuvPlayCtrlTest, TimeOutOffersAContinueWithHalfTheLevelTime) {
   ctrl.Tick(1);
   EXPECT_EQ(ctrl.State(), PlayState::End);
   EXPECT_EQ(host.calls.back(), "time 20 20 200000");
-  EXPECT_EQ(world.observer.Named("PlayClipSound").back(), "PlayClipSound 通用-失败继续游戏");
+  EXPECT_EQ(world.observer.Texts(MsgId::PlayClipSound).back(), "通用-失败继续游戏");
   host.continueCb(false);
   EXPECT_EQ(ctrl.State(), PlayState::Start);
   EXPECT_EQ(ctrl.RemainingTime(), 100000);
@@ -159,7 +159,7 @@ TEST_F(KuvPlayCtrlTest, WinningReportsTheLevelAddsTheTimeBonusAndOpensTheResult)
   for (const Case c : {Case{1, 7000, 3, false}, Case{1, 1900, 0, false}, Case{6, 9000, 4, true}}) {
     SetLevel(c.level);
     Start(c.level);
-    world.observer.posts.clear();
+    world.observer.posted.clear();
     host.calls.clear();
     view.calls.clear();
     ClearBoard();
@@ -172,23 +172,23 @@ TEST_F(KuvPlayCtrlTest, WinningReportsTheLevelAddsTheTimeBonusAndOpensTheResult)
     ASSERT_EQ(host.delayed.size(), 3u);
     host.RunDelayed();
     EXPECT_EQ(ctrl.MeterCount(), count + c.bonus) << c.level << " " << c.remaining;
-    EXPECT_EQ(world.observer.Named("ReportScore"),
+    EXPECT_EQ(world.observer.Lines("ReportScore"),
               (std::vector<std::string>{"ReportScore CgkI0123456789ABCD " + std::to_string(c.level)}));
     if (c.interstitial) {
-      ASSERT_TRUE(world.observer.pendingCb != nullptr);
-      EXPECT_EQ(world.observer.Named("ShowInterstitial").size(), 1u);
-      world.observer.pendingCb(false);
+      ASSERT_TRUE(world.observer.kept != nullptr);
+      EXPECT_EQ(world.observer.Lines("ShowInterstitial").size(), 1u);
+      world.observer.kept(false);
     } else {
-      EXPECT_TRUE(world.observer.Named("ShowInterstitial").empty());
+      EXPECT_TRUE(world.observer.Lines("ShowInterstitial").empty());
     }
     EXPECT_EQ(host.calls.back(), "win " + std::to_string(c.level) + " " + std::to_string(count + c.bonus) + " " +
                                      std::to_string(ctrl.StarCount()) + " " + std::to_string(ctrl.SizeModeValue()) +
                                      " -");
     EXPECT_EQ(view.calls.back(), "touch on");
-    EXPECT_EQ(world.observer.Named("PlayClipSound"),
-              (std::vector<std::string>{"PlayClipSound 通用-good前配音", "PlayClipSound 通用-good",
-                                        "PlayClipSound 通用-胜利1"}));
-    world.observer.pendingCb = nullptr;
+    EXPECT_EQ(world.observer.Texts(MsgId::PlayClipSound),
+              (std::vector<std::string>{"通用-good前配音", "通用-good",
+                                        "通用-胜利1"}));
+    world.observer.kept = nullptr;
   }
 }
 
@@ -202,9 +202,9 @@ TEST_F(KuvPlayCtrlTest, ChallengeWinGoesToTheChallengeWindowAndAGiveUpOpensNothi
   ClearBoard();
   ctrl.Tick(16);
   host.RunDelayed();
-  ASSERT_TRUE(world.observer.pendingCb != nullptr);  // level number 150 > 5
-  world.observer.pendingCb(true);
-  EXPECT_EQ(world.observer.Named("OpenChallengeWnd"), (std::vector<std::string>{"OpenChallengeWnd 2"}));
+  ASSERT_TRUE(world.observer.kept != nullptr);  // level number 150 > 5
+  world.observer.kept(true);
+  EXPECT_EQ(world.observer.Lines("OpenChallengeWnd"), (std::vector<std::string>{"OpenChallengeWnd 2"}));
   EXPECT_EQ(host.calls.back(), "challengewin 2");
 
   ctrl.Init(ChallengeModel(102), &view, 150, false, true);

@@ -15,46 +15,13 @@
 #include "framework/core/GameModule.h"
 #include "framework/store/PlayerPrefsMgr.h"
 #include "tests/framework/core/FrameworkTestSupport.h"
+#include "tests/support/PostProbe.h"
 #include "tileconnect/IKuvBoardView.h"
 #include "tileconnect/IKuvPlayHost.h"
 #include "tileconnect/KuvPlayCtrl.h"
 #include "tileconnect/LLLBox.h"
 
 namespace pl::test {
-
-// Records "<MsgIdName> <payload>" for the ids it handles; a few ids answer as set.
-class Observer : public GameModule {
-public:
-  explicit Observer(std::vector<MsgId> ids) : ids_(std::move(ids)) {}
-  void InitMgr() override {
-    for (MsgId id : ids_) Register(id, [this, id](IMsg* m) { return Handle(id, m); });
-  }
-  IMsgResult* Handle(MsgId id, IMsg* m) {
-    std::string line(MsgIdName(id));
-    if (auto* i = dynamic_cast<MsgInt*>(m)) line += " " + std::to_string(i->_Value);
-    if (auto* s = dynamic_cast<MsgStringLong*>(m)) line += " " + s->_Text + " " + std::to_string(s->_Value);
-    if (auto* s = dynamic_cast<MsgStringInt*>(m)) line += " " + s->_Text;
-    if (auto* t = dynamic_cast<MsgTaskType*>(m)) line += " " + std::to_string(t->_TaskType);
-    if (auto* c = dynamic_cast<MsgCallBackBool*>(m)) pendingCb = c->_Cb;
-    posts.push_back(line);
-    if (id == MsgId::OpendShop) return MsgRstBool::Create(shopOpen);
-    if (id == MsgId::GetCoin) return MsgRstInt::Create(coins);
-    return nullptr;
-  }
-  std::vector<std::string> Named(std::string_view prefix) const {
-    std::vector<std::string> out;
-    for (const auto& p : posts)
-      if (p.rfind(prefix, 0) == 0) out.push_back(p);
-    return out;
-  }
-  std::vector<std::string> posts;
-  bool shopOpen = false;
-  int coins = 0;
-  std::function<void(bool)> pendingCb;
-
-private:
-  std::vector<MsgId> ids_;
-};
 
 class FakeHost : public IKuvPlayHost {
 public:
@@ -167,18 +134,27 @@ inline std::pair<LLLBox*, LLLBox*> RefusedPair(KuvPlayCtrl& ctrl, bool routed = 
   return {nullptr, nullptr};
 }
 
-// App + prefs + bus + observer, fresh per test.
+// App + prefs + bus + a probe on the bus, fresh per test. The probe answers OpendShop and
+// GetCoin from `shopOpen` and `coins` and keeps the interstitial's callback.
 struct KuvWorld {
   KuvWorld() {
     app.app->CreateObject("main").AddComponent<PlayerPrefsMgr>();
+    observer.Record<MsgStringInt>({MsgId::PlayClipSound});
+    observer.Record<MsgStringLong>({MsgId::ReportScore});
+    observer.Record<MsgInt>({MsgId::OpenChallengeWnd, MsgId::UmengLvSuccess, MsgId::UseCoin, MsgId::InCome,
+                             MsgId::RefashBg});
+    observer.Record<MsgTaskType>({MsgId::CompleteTask});
+    observer.KeepCallbacks({MsgId::ShowInterstitial});
+    observer.Reply(MsgId::OpendShop, [this] { return MsgRstBool::Create(shopOpen); });
+    observer.Reply(MsgId::GetCoin, [this] { return MsgRstInt::Create(coins); });
     observer.OnCreate();
     observer.InitMgr();
   }
   TestApp app;
   MsgBus bus;
-  Observer observer{{MsgId::PlayClipSound, MsgId::ReportScore, MsgId::ShowInterstitial, MsgId::OpendShop,
-                     MsgId::OpenChallengeWnd, MsgId::CompleteTask, MsgId::UmengLvSuccess, MsgId::GetCoin,
-                     MsgId::UseCoin, MsgId::InCome, MsgId::RefashBg}};
+  PostProbe observer;
+  bool shopOpen = false;
+  int coins = 0;
 };
 
 }  // namespace pl::test

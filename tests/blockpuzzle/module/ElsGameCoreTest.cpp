@@ -26,56 +26,31 @@
 #include "framework/store/PlayerPrefsMgr.h"
 #include "framework/store/PrefKeys.h"
 #include "framework/ui/WndMgr.h"
-#include "tests/framework/core/FrameworkTestSupport.h"
-#include "tests/framework/core/WorldSetup.h"
+#include "tests/support/GameWorld.h"
 
 namespace pl {
 namespace {
 
-class Probe : public GameModule {
+// The block game in the hub over the shared game world; the probe records the coins paid and
+// the game-over windows asked for, and answers every ad at once with "not shown".
+class World : public test::GameWorld {
 public:
-  void InitMgr() override {
-    Register(MsgId::InCome, [this](IMsg* m) -> IMsgResult* {
-      if (auto* r = dynamic_cast<MsgInt*>(m)) income.push_back(r->_Value);
-      return nullptr;
-    });
-    // Ads answer at once: no interstitial, no video.
-    for (MsgId id : {MsgId::ShowInterstitial, MsgId::ShowIntersVideo, MsgId::ShowVideo})
-      Register(id, [](IMsg* m) -> IMsgResult* {
-        if (auto* c = dynamic_cast<MsgCallBackBool*>(m); c && c->_Cb) c->_Cb(false);
-        return nullptr;
-      });
-    Register(MsgId::Open1010OverWnd, [this](IMsg*) -> IMsgResult* {
-      ++overWindows;
-      return nullptr;
-    });
-  }
-  std::vector<int> income;
-  int overWindows = 0;
-};
-
-class World {
-public:
-  explicit World(bool guideDone) : t(1.0 / 60) {
+  explicit World(bool guideDone) : GameWorld(60.0) {
     if (guideDone) t.app->prefs().SetInt(std::string(PrefKeys::ElsGuide), 1);
-    test::AddShippedStage(t);
+    probe->Record<MsgInt>({MsgId::InCome, MsgId::Open1010OverWnd});
+    probe->answerAtOnce = false;
+    probe->KeepCallbacks({MsgId::ShowInterstitial, MsgId::ShowIntersVideo});
+    probe->videoWatched = false;
+    probe->StandInForVideos();
     BootConfig boot;
     boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
-    test::SetProbe(boot, probe);
     boot.modules.Set<ElsGameCore>(ModuleSlot::ElsGame);
-    main = &t.app->CreateObject(MainScript::ObjectName).AddComponent<MainScript>(std::move(boot));
-    ScreenInfo::SetMetrics(720, 1280, 0);
-    t.Frames(1);
-    MsgBus::PostNil(MsgId::InitMgrCtrl);
-    els = main->Hub()->Find<ElsGameCore>();
+    Boot(std::move(boot));
+    els = Find<ElsGameCore>();
   }
-  void Seconds(double s) { t.Frames(static_cast<int>(s * 60 + 0.5)); }
   // Adds to the score as a placement would.
   void Score(int cells) { MsgBus::PostInt3(MsgId::ElsAddScore, cells, 0, 0); }
 
-  test::TestApp t;
-  MainScript* main = nullptr;
-  Probe* probe = nullptr;
   ElsGameCore* els = nullptr;
 };
 
@@ -84,7 +59,7 @@ TEST(ElsGameCoreTest, TheFirstStartEverGivesCoinsAndRunsTheGuide) {
   ASSERT_NE(w.els, nullptr);
   MsgBus::PostNil(MsgId::Start1010AddOne);
   w.Seconds(0.5);
-  EXPECT_EQ(w.probe->income, std::vector<int>{ElsGameCore::GiftCoins});
+  EXPECT_EQ(w.probe->Ints(MsgId::InCome), std::vector<int>{ElsGameCore::GiftCoins});
   ASSERT_NE(w.els->Guide(), nullptr);
   EXPECT_TRUE(w.els->Guide()->IsActive());
   EXPECT_EQ(PlayerPrefsMgr::GetInt(std::string(PrefKeys::ElsGuide), 0), 1) << "stored at once";
@@ -93,7 +68,7 @@ TEST(ElsGameCoreTest, TheFirstStartEverGivesCoinsAndRunsTheGuide) {
   MsgBus::PostNil(MsgId::Close1010);
   MsgBus::PostNil(MsgId::Start1010AddOne);
   w.Seconds(0.5);
-  EXPECT_EQ(w.probe->income.size(), 1u) << "the gift is given once";
+  EXPECT_EQ(w.probe->Count(MsgId::InCome), 1) << "the gift is given once";
 }
 
 TEST(ElsGameCoreTest, ARestartRecordsOnlyGamesWithAScoreAndKeepsTheBest) {
@@ -101,7 +76,7 @@ TEST(ElsGameCoreTest, ARestartRecordsOnlyGamesWithAScoreAndKeepsTheBest) {
   MsgBus::PostNil(MsgId::Start1010AddOne);
   w.Seconds(0.5);
   EXPECT_FALSE(w.els->Guide()->IsActive());
-  EXPECT_TRUE(w.probe->income.empty());
+  EXPECT_TRUE(w.probe->Ints(MsgId::InCome).empty());
   MsgBus::PostInt(MsgId::Restart1010, 0);
   w.Seconds(0.5);
   EXPECT_EQ(ElsStats::FinishedGames(), 0) << "a game ended at 0 is not counted";
@@ -133,7 +108,7 @@ TEST(ElsGameCoreTest, TheContinueIsOfferedOncePerGame) {
   // Score 0 = best 0: the best check celebrates, then the game-over window follows.
   ASSERT_NE(w.els->NewScore(), nullptr);
   w.Seconds(3);
-  EXPECT_EQ(w.probe->overWindows, 1);
+  EXPECT_EQ(w.probe->Count(MsgId::Open1010OverWnd), 1);
 
   // The second end of play in the same game goes to the notice at once.
   w.els->ContinueWnd()->Close();
@@ -163,7 +138,7 @@ TEST(ElsGameCoreTest, OvertakingAnEarlierBestCelebratesOnceWithoutTheGameOverWin
   EXPECT_TRUE(w.els->NewScore()->IsCreated());
   w.Seconds(3);
   EXPECT_FALSE(w.els->NewScore()->IsCreated());
-  EXPECT_EQ(w.probe->overWindows, 0) << "a mid-game celebration has no follow-up";
+  EXPECT_EQ(w.probe->Count(MsgId::Open1010OverWnd), 0) << "a mid-game celebration has no follow-up";
   w.Score(5);
   w.Seconds(0.2);
   EXPECT_FALSE(w.els->NewScore()->IsCreated()) << "once per game";

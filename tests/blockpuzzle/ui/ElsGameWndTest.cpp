@@ -18,8 +18,7 @@
 #include "framework/bus/MsgBus.h"
 #include "framework/bus/MsgRecords.h"
 #include "framework/pool/ObjectPool.h"
-#include "tests/framework/core/FrameworkTestSupport.h"
-#include "tests/framework/core/WorldSetup.h"
+#include "tests/support/GameWorld.h"
 #include "framework/core/MainScript.h"
 #include "framework/core/ScreenInfo.h"
 #include "framework/ui/WndMgr.h"
@@ -30,48 +29,17 @@
 namespace pl {
 namespace {
 
-class Probe : public GameModule {
+// The block game's window over the shared game world; the probe records the scores, bottom-bar
+// refreshes, game ends and sounds the window posts.
+class World : public test::GameWorld {
 public:
-  void InitMgr() override {
-    Register(MsgId::ElsAddScore, [this](IMsg* m) -> IMsgResult* {
-      if (auto* r = dynamic_cast<MsgInt3*>(m)) scores.push_back({r->_Value1, r->_Value2, r->_Value3});
-      return nullptr;
-    });
-    Register(MsgId::RefashButtom, [this](IMsg* m) -> IMsgResult* {
-      if (auto* r = dynamic_cast<MsgInt*>(m)) bottoms.push_back(r->_Value);
-      return nullptr;
-    });
-    Register(MsgId::Over1010, [this](IMsg*) -> IMsgResult* {
-      ++overs;
-      return nullptr;
-    });
-    Register(MsgId::PlayClipSound, [this](IMsg* m) -> IMsgResult* {
-      if (auto* s = dynamic_cast<MsgStringInt*>(m)) sounds.push_back(s->_Text);
-      return nullptr;
-    });
-  }
-  int Count(const std::string& sound) const {
-    int n = 0;
-    for (const auto& s : sounds) n += s == sound ? 1 : 0;
-    return n;
-  }
-  std::vector<std::array<int, 3>> scores;
-  std::vector<int> bottoms;
-  int overs = 0;
-  std::vector<std::string> sounds;
-};
-
-class World {
-public:
-  World() : t(1.0 / 60) {
-    test::AddShippedStage(t);
+  World() : GameWorld(60.0) {
+    probe->Record<MsgInt3>({MsgId::ElsAddScore});
+    probe->Record<MsgInt>({MsgId::RefashButtom, MsgId::Over1010});
+    probe->Record<MsgStringInt>({MsgId::PlayClipSound});
     BootConfig boot;
     boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
-    test::SetProbe(boot, probe);
-    t.app->CreateObject(MainScript::ObjectName).AddComponent<MainScript>(std::move(boot));
-    ScreenInfo::SetMetrics(720, 1280, 0);
-    t.Frames(1);
-    MsgBus::PostNil(MsgId::InitMgrCtrl);
+    Boot(std::move(boot));
     wnd.Open();
     t.Frames(2);
   }
@@ -120,8 +88,6 @@ public:
     t.Frames(40);
   }
 
-  test::TestApp t;
-  Probe* probe = nullptr;
   ElsSeededRandom random{7};
   ElsGameWnd wnd{random, {}};
   std::array<ElsGroupBase*, 3> shapes{};
@@ -143,7 +109,7 @@ TEST(ElsGameWndTest, APressPicksTheNearestShapeWithinTheRadius) {
     w.Touch(engine::TouchPhase::Ended, c.at);
     w.t.Frames(20);
   }
-  EXPECT_TRUE(w.probe->scores.empty());
+  EXPECT_TRUE(w.probe->Of(MsgId::ElsAddScore).empty());
 }
 
 TEST(ElsGameWndTest, ADropFillsItsCellsAndPostsItsScoreAndSlot) {
@@ -152,18 +118,18 @@ TEST(ElsGameWndTest, ADropFillsItsCellsAndPostsItsScoreAndSlot) {
   w.Drag(1, 3, 2);  // the vertical bar of four at column 3, rows 2 … 5
   for (int r = 2; r <= 5; ++r) EXPECT_EQ(w.Model().Cell(3, r).status, CellStatus::FILL) << r;
   EXPECT_EQ(w.Model().Cell(3, 2).colour, 2);
-  ASSERT_EQ(w.probe->scores.size(), 1u);
-  EXPECT_EQ(w.probe->scores[0], (std::array<int, 3>{4, 0, 0}));
-  EXPECT_EQ(w.probe->bottoms, std::vector<int>{1});
+  ASSERT_EQ(w.probe->Count(MsgId::ElsAddScore), 1);
+  EXPECT_EQ(w.probe->Of(MsgId::ElsAddScore)[0].ints, (std::vector<int>{4, 0, 0}));
+  EXPECT_EQ(w.probe->Ints(MsgId::RefashButtom), std::vector<int>{1});
   EXPECT_TRUE(w.wnd.View(1)->IsPlaced());
-  EXPECT_EQ(w.probe->Count("1010-方块落下"), 1);
+  EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, "1010-方块落下"), 1);
 
   // Let go with the shape below the board: it slides back, nothing is posted.
   const ui::Vec2 home = w.wnd.AnchorRoot(0);
   w.DragBetween(home, {home.x + 40, home.y + 100});
   EXPECT_FALSE(w.wnd.View(0)->IsPlaced());
-  EXPECT_EQ(w.probe->Count("1010-松手方块滑下"), 1);
-  EXPECT_EQ(w.probe->scores.size(), 1u);
+  EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, "1010-松手方块滑下"), 1);
+  EXPECT_EQ(w.probe->Count(MsgId::ElsAddScore), 1);
   EXPECT_NEAR(w.wnd.View(0)->Container()->X(), w.wnd.View(0)->Home().x, 0.5f);
 }
 
@@ -177,13 +143,13 @@ TEST(ElsGameWndTest, ARowAndAColumnAtOnceClearWithTheSharedCellFlyingOnce) {
     w.Model().SetStatus(ElsBoardModel::CellOf(6, i == 4 ? 6 : i), CellStatus::FILL, 5);
   }
   w.Drag(0, 6, 4);
-  ASSERT_EQ(w.probe->scores.size(), 1u);
-  EXPECT_EQ(w.probe->scores[0], (std::array<int, 3>{1, 30, 2}));
+  ASSERT_EQ(w.probe->Count(MsgId::ElsAddScore), 1);
+  EXPECT_EQ(w.probe->Of(MsgId::ElsAddScore)[0].ints, (std::vector<int>{1, 30, 2}));
   int filled = 0;
   for (int cell = 0; cell < ElsBoardModel::CellCount; ++cell)
     filled += w.Model().Cell(cell).status == CellStatus::FILL ? 1 : 0;
   EXPECT_EQ(filled, 0) << "both lines cleared";
-  EXPECT_EQ(w.probe->Count("1010-方块消除"), 1);
+  EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, "1010-方块消除"), 1);
 }
 
 TEST(ElsGameWndTest, PraiseByLineCount) {
@@ -222,16 +188,16 @@ TEST(ElsGameWndTest, OnlyShapesThatFitNowhereGrayAndNoneFittingEndsPlay) {
   EXPECT_FALSE(w.wnd.View(1)->IsGrayed());
   EXPECT_FALSE(w.wnd.IsEnding());
   w.Drag(1, 2, 2);  // the bar of two fills the last hole
-  ASSERT_EQ(w.probe->scores.size(), 1u);
+  ASSERT_EQ(w.probe->Count(MsgId::ElsAddScore), 1);
   w.wnd.GameOverTest();
   EXPECT_TRUE(w.wnd.IsEnding());
   EXPECT_FALSE(w.wnd.GetView()->Touchable()) << "no second placement while the board grays";
   w.t.Frames(60 * 2);
-  EXPECT_EQ(w.probe->overs, 0);
+  EXPECT_EQ(w.probe->Count(MsgId::Over1010), 0);
   w.t.Frames(30);
-  EXPECT_EQ(w.probe->overs, 1);
+  EXPECT_EQ(w.probe->Count(MsgId::Over1010), 1);
   EXPECT_TRUE(w.wnd.GetView()->Touchable());
-  EXPECT_EQ(w.probe->Count(ElsGameWnd::GraySound), 1);
+  EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, ElsGameWnd::GraySound), 1);
 }
 
 }  // namespace

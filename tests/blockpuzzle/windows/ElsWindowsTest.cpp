@@ -104,9 +104,9 @@ TEST(ElsContinueWndTest, CountdownEndsInTheRewardedInterstitial) {
     EXPECT_EQ(w.probe->Count(MsgId::ShowIntersVideo), 0);
     w.Seconds(1.1);
     EXPECT_EQ(w.probe->Count(MsgId::ShowIntersVideo), 1);
-    EXPECT_EQ(w.probe->Count(std::string(ElsContinueWnd::TickSound)), 10);
+    EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, ElsContinueWnd::TickSound), 10);
     EXPECT_TRUE(wnd.IsCreated()) << "waits for the ad";
-    w.probe->Answer(watched);
+    w.probe->AnswerKept(watched);
     w.Seconds(0.5);
     EXPECT_FALSE(wnd.IsCreated());
     EXPECT_EQ(out.accepted, watched ? 1 : 0);
@@ -128,7 +128,7 @@ TEST(ElsGameOverWndTest, EitherButtonPaysTheCoinsThenTheInterstitialLeadsToItsOu
     wnd.SetOutcomes([&] { ++restarts; }, [&] { ++homes; });
     wnd.Open();
     wnd.SetScore(420, 900, 500);
-    EXPECT_EQ(w.probe->Count(std::string(ElsGameOverWnd::FireworkSound)), 1);
+    EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, ElsGameOverWnd::FireworkSound), 1);
     EXPECT_EQ(Child(wnd, "_BestLab")->Text(), "900");
     EXPECT_EQ(Child(wnd, "_CoinLab")->Text(), "+30");
     auto* score = dynamic_cast<ui::GProgressBar*>(wnd.GetView()->GetChildAs<ui::GComponent>("_TipCom")->GetChild("_ScoreLab"));
@@ -137,16 +137,16 @@ TEST(ElsGameOverWndTest, EitherButtonPaysTheCoinsThenTheInterstitialLeadsToItsOu
     EXPECT_EQ(score->Value(), 0.0f) << "the count starts after 0.65 s";
     w.Seconds(0.7);
     EXPECT_EQ(score->Value(), 420.0f);
-    EXPECT_EQ(w.probe->Count(std::string(ElsGameOverWnd::ScoreSound)), 1);
+    EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, ElsGameOverWnd::ScoreSound), 1);
     w.TapCentre(*Child(wnd, home ? "_HomeBtn" : "_RestatBtn"));
-    EXPECT_EQ(w.probe->flights, 1);
-    EXPECT_EQ(w.probe->income, std::vector<int>{30});
+    EXPECT_EQ(w.flights, 1);
+    EXPECT_EQ(w.probe->Ints(MsgId::InCome), std::vector<int>{30});
     w.Seconds(0.5);
     EXPECT_FALSE(wnd.IsCreated());
     EXPECT_EQ(wnd.Choice(), home ? ClooseStatus::HOME : ClooseStatus::Restart);
     EXPECT_EQ(w.probe->Count(MsgId::ShowInterstitial), 1);
     EXPECT_EQ(restarts + homes, 0) << "after the interstitial";
-    w.probe->Answer(true);
+    w.probe->AnswerKept(true);
     EXPECT_EQ(restarts, home ? 0 : 1);
     EXPECT_EQ(homes, home ? 1 : 0);
   }
@@ -171,7 +171,7 @@ TEST(NoMoveWndTest, ShowsItsTitleAndClosesAfterItsTransition) {
   int closed = 0;
   wnd.Setup("没有方块\u200b\u200b可以移动！", [&] { ++closed; }, 1);
   wnd.Open();
-  EXPECT_EQ(w.probe->Count(std::string(NoMoveWnd::Sound)), 1);
+  EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, NoMoveWnd::Sound), 1);
   auto* panel = wnd.GetView()->GetChildAs<ui::GComponent>("panel");
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->GetChild("_Title")->Text().empty());
@@ -187,7 +187,7 @@ TEST(NewScoreWndTest, ClosesAfterItsTimeAndRunsTheActionOnce) {
   NewScoreWnd wnd;
   int acts = 0;
   wnd.Show([&] { ++acts; });
-  EXPECT_EQ(w.probe->Count(std::string(NewScoreWnd::Sound)), 1);
+  EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, NewScoreWnd::Sound), 1);
   w.Seconds(2.4);
   EXPECT_TRUE(wnd.IsCreated());
   EXPECT_EQ(acts, 0);
@@ -221,11 +221,11 @@ TEST(ElsPauseWndTest, ChoicesLeadToPlayRestartAndHome) {
     EXPECT_FALSE(wnd.IsCreated());
     if (c.viaInterstitial) {
       EXPECT_EQ(w.probe->Count(c.expected), 0);
-      w.probe->Answer(true);
+      w.probe->AnswerKept(true);
     }
     EXPECT_EQ(w.probe->Count(c.expected), 1);
     if (c.expected == MsgId::Restart1010) {
-      EXPECT_EQ(w.probe->ints, std::vector<int>{0});
+      EXPECT_EQ(w.probe->Ints(MsgId::Restart1010), std::vector<int>{0});
     }
   }
 }
