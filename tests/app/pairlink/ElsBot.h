@@ -9,31 +9,13 @@
 #include <vector>
 
 #include "app/pairlink/GameSetup.h"
-#include "app/pairlink/ScriptRunner.h"
 #include "blockpuzzle/ElsBoardModel.h"
 #include "blockpuzzle/ElsShapeTable.h"
 #include "framework/config/Settings.h"
 #include "framework/core/MainScript.h"
-#include "framework/ui/UiStage.h"
-#include "tests/framework/core/FrameworkTestSupport.h"
+#include "tests/app/pairlink/AppBot.h"
 
 namespace pl::test {
-
-inline std::vector<std::string> Split(const std::string& text, const std::string& sep) {
-  std::vector<std::string> parts;
-  std::size_t at = 0;
-  for (std::size_t next; (next = text.find(sep, at)) != std::string::npos; at = next + sep.size())
-    parts.push_back(text.substr(at, next - at));
-  parts.push_back(text.substr(at));
-  return parts;
-}
-
-inline std::vector<std::string> Words(const std::string& line) {
-  std::vector<std::string> words;
-  std::istringstream in(line);
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
 
 // One `els` line read back.
 struct ElsView {
@@ -99,52 +81,13 @@ struct ElsView {
   }
 };
 
-class ElsBot {
+class ElsBot : public AppBot {
 public:
   // `skipGuide`: a player who has started the block game before.
-  explicit ElsBot(bool skipGuide = false) : main_(Start(t, skipGuide)), runner_(*t.app, {}, out_) {
-    runner_.SetQuitAtEnd(false);
-    runner_.Attach();
-    if (UiStage* stage = UiStage::Current()) stage->SetDrawOnlyForScreenshots(true);
-  }
+  explicit ElsBot(bool skipGuide = false)
+      : AppBot([skipGuide](TestApp& app) -> MainScript& { return Start(app, skipGuide); }) {}
+  ~ElsBot() { Settings::Current().Reset(); }
 
-  std::string Run(const std::string& command) {
-    runner_.Append(command);
-    for (int i = 0; i < 4000; ++i) {
-      t.app->Frame();
-      const std::string text = out_.str();
-      const std::size_t end = text.find('\n', read_);
-      if (end != std::string::npos) {
-        std::string line = text.substr(read_, end - read_);
-        read_ = end + 1;
-        return line;
-      }
-    }
-    return "error: no answer to " + command;
-  }
-  void Wait(int ms) { Run("wait " + std::to_string(ms)); }
-
-  std::vector<std::string> Windows() {
-    const std::string line = Run("windows");
-    std::vector<std::string> w = Words(line);
-    if (!w.empty()) w.erase(w.begin());
-    return w;
-  }
-  std::string Top() {
-    const std::vector<std::string> w = Windows();
-    return w.empty() ? "" : w.back();
-  }
-  bool WaitForTop(const std::string& name, int ms = 20000) {
-    for (int waited = 0; waited <= ms; waited += 100) {
-      if (Top() == name) return true;
-      Wait(100);
-    }
-    return false;
-  }
-  int Coins() {
-    const std::vector<std::string> w = Words(Run("coins"));
-    return w.size() == 2 ? std::stoi(w[1]) : -1;
-  }
   std::optional<ElsView> Els() { return ElsView::Parse(Run("els")); }
 
   // Drags a fitting shape; false when none fits.
@@ -175,12 +118,7 @@ public:
     }
   }
 
-  TestApp t;
   int adsSeen = 0;
-
-  ~ElsBot() { Settings::Current().Reset(); }
-
-  MainScript& Main() { return main_; }
 
   // From the main window through the bottom bar's challenge button and "_PlayBtn".
   bool OpenBlockGame() {
@@ -205,11 +143,6 @@ private:
     app.app->prefs().SetInt("FirstLogin", 1);
     return StartGame(*app.app);
   }
-
-  MainScript& main_;
-  std::ostringstream out_;
-  ScriptRunner runner_;
-  std::size_t read_ = 0;
 };
 
 
