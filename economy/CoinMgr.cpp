@@ -60,7 +60,7 @@ void CoinMgr::StampFirstLogin() {
 void CoinMgr::InitMgr() {
   if (countdownFactory_) countdowns_ = countdownFactory_();
   StampFirstLogin();
-  RXUtilsAds::_RemoveAds = PlayerPrefsMgr::GetInt(std::string(PrefKeys::REMOVE_ADS), 0) == 1;
+  RXUtilsAds::SetRemoveAds(PlayerPrefsMgr::GetInt(std::string(PrefKeys::REMOVE_ADS), 0) == 1);
   const int stored = PlayerPrefsMgr::GetInt(kCoinKey, DefaultCoin);
   if (stored < 0) engine::Log::Error("RXCoin 为负数：" + std::to_string(stored));
   balance_ = stored < 0 ? 0 : stored;

@@ -112,7 +112,7 @@ void ShopWnd::InitRemoveAdsBtn() {
   removeAdsBtn_ = Child<ui::GButton>(content_, "_RemoveAdsBtn");
   if (!removeAdsBtn_) return;
   if (ui::GObject* desc = removeAdsBtn_->GetChild("_DescLab1")) desc->SetTextKey("去除横幅广告");
-  removeAdsBtn_->SetEnabled(!RXUtilsAds::_RemoveAds);
+  removeAdsBtn_->SetEnabled(!RXUtilsAds::RemoveAds());
   std::weak_ptr<int> life = life_;
   removeAdsBtn_->OnClick([this, life](ui::EventContext&) {
     if (!life.expired()) OnRemoveAds();
@@ -205,7 +205,7 @@ void ShopWnd::OnBigLibao() {
 }
 
 void ShopWnd::OnRemoveAds() {
-  RXUtilsAds::_RemoveAds = true;
+  RXUtilsAds::SetRemoveAds(true);
   PlayerPrefsMgr::SetInt(std::string(PrefKeys::REMOVE_ADS), 1, true);
   if (removeAdsBtn_ && IsCreated()) removeAdsBtn_->SetEnabled(false);
 }

@@ -25,7 +25,7 @@ void StopWnd::OnOpen() {
     if (auto* t = dynamic_cast<ui::GTextField*>(cont->GetChild("title"))) t->SetAutoSize(ui::AutoSize::Shrink);
     cont->OnClick([this](ui::EventContext&) { Close(); });
   }
-  TimeMgr::_TimeSp = 0.0f;
+  if (TimeMgr* clock = TimeMgr::Instance()) clock->SetTimeScale(0.0f);
   // The manager's banner timer stands still with the clock: say it once now.
   MsgBus::PostInt(MsgId::AdsPos, GetAdsPos());
 }
@@ -36,7 +36,7 @@ void StopWnd::OnClose() {
   const bool wasOpen = IsCreated();
   BaseWnd::OnClose();
   if (!wasOpen) return;
-  TimeMgr::_TimeSp = 1.0f;
+  if (TimeMgr* clock = TimeMgr::Instance()) clock->SetTimeScale(1.0f);
   const int s = static_cast<int>(std::floor(RealSeconds() - openedAt_));
   if (s > LongStopSeconds && MsgBus::HasInterstitialVideo()) {
     MsgBus::UmengLog("OpenStopTime", "离线时间【插页激励】:" + std::to_string(s));

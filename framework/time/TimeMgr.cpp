@@ -29,8 +29,6 @@ TimeMgr::TimeMgr() = default;
 TimeMgr::~TimeMgr() {
   if (g_instance != this) return;
   g_instance = nullptr;
-  _TimeSp = 1.0f;
-  currentTime = 0.0f;
   MsTime = 0;
 }
 

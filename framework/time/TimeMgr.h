@@ -23,10 +23,11 @@ public:
   static TimeMgr* Instance();
 
   // Time scale written to the engine at the start of each frame (1 by default).
-  static inline float _TimeSp = 1.0f;
+  float TimeScale() const { return _TimeSp; }
+  void SetTimeScale(float scale) { _TimeSp = scale; }
   // Game time in ms (engine scaled time x 1000), updated first thing each frame.
-  static inline float currentTime = 0.0f;
-  // currentTime truncated.
+  float CurrentTime() const { return currentTime; }
+  // CurrentTime truncated; the tile-connect deal seeds its random draws with it.
   static inline std::int32_t MsTime = 0;
 
   // countLimit -1 = unlimited. The returned entry is the caller's handle until the timer has
@@ -50,6 +51,8 @@ private:
   void RunIntervals(TimerEntry* root);
   void RunPerFrame(TimerEntry* head);
 
+  float _TimeSp = 1.0f;
+  float currentTime = 0.0f;
   std::vector<std::unique_ptr<TimerEntry>> entries_;  // every entry ever made
   std::vector<TimerEntry*> free_;                       // entries that left their chain
   std::vector<TimerEntry*> top_;                        // chain heads, in order of addition

@@ -49,7 +49,7 @@ void AdsModule::InitMgr() {
   Register(MsgId::ShowIntersVideo, [this](IMsg* msg) { return OnShowIntersVideo(msg); });
 
   if (MainScript::iinst != nullptr && MainScript::iinst->Hub() != nullptr)
-    if (auto* wnd = MainScript::iinst->Hub()->Find<WndMgr>()) wnd->SetTouchedHook([] { RXUtilsAds::isTouch = true; });
+    if (auto* wnd = MainScript::iinst->Hub()->Find<WndMgr>()) wnd->SetTouchedHook([] { RXUtilsAds::SetTouch(true); });
 
   if (!engine::App::Exists()) return;
   engine::GameObject* main = engine::App::Current().FindObject("main");
@@ -66,7 +66,7 @@ IMsgResult* AdsModule::OnAdsPos(IMsg* msg) {
   const int layout = m->_Value;
   if (layout == LastAdsPos) return MsgRstInt::One();
   LastAdsPos = layout;
-  RXUtilsAds* ads = RXUtilsAds::inst;
+  RXUtilsAds* ads = RXUtilsAds::Instance();
   if (ads == nullptr) return MsgRstInt::One();
   if (layout & 1) ads->OnShowTopBanner();
   else ads->TopBannerDestory();
@@ -108,7 +108,7 @@ IMsgResult* AdsModule::OnShowVideo(IMsg* msg) {
     if (notice_) notice_(text, ScreenInfo::CenterPos(), 0.5f, 0);
   }
   auto chained = WithTaskReport(std::move(cb));
-  if (RXUtilsAds::inst) RXUtilsAds::inst->OnShowVideo(std::move(chained));
+  if (RXUtilsAds::Instance()) RXUtilsAds::Instance()->OnShowVideo(std::move(chained));
   else chained(false);
   return MsgRstInt::One();
 }
@@ -123,7 +123,7 @@ IMsgResult* AdsModule::OnShowInterstitial(IMsg* msg) {
     return MsgRstInt::Zero();
   }
   LastInterTime = now;
-  RXUtilsAds* ads = RXUtilsAds::inst;
+  RXUtilsAds* ads = RXUtilsAds::Instance();
   if (ads && ads->InterAdsIsLoaded()) {
     ExtraOpenAd();
   } else if (OpenAdAvailable()) {
@@ -131,7 +131,7 @@ IMsgResult* AdsModule::OnShowInterstitial(IMsg* msg) {
     MsgBus::UmengLog("SwitchInterAds", "OpenAds");
   }
   if (ads) ads->OnShowInterstitial(std::move(cb));
-  else if (cb) cb(RXUtilsAds::_RemoveAds);
+  else if (cb) cb(RXUtilsAds::RemoveAds());
   return MsgRstInt::Zero();
 }
 
@@ -139,7 +139,7 @@ IMsgResult* AdsModule::OnShowIntersVideo(IMsg* msg) {
   auto* m = RecordAs<MsgCallBackBool>(msg);
   if (m == nullptr) return nullptr;
   auto chained = WithTaskReport(m->_Cb);
-  if (RXUtilsAds::inst) RXUtilsAds::inst->OnShowInterVideo(std::move(chained));
+  if (RXUtilsAds::Instance()) RXUtilsAds::Instance()->OnShowInterVideo(std::move(chained));
   else chained(false);
   return nullptr;
 }
@@ -148,7 +148,7 @@ bool AdsModule::OnUpdate(float elapsedMs) {
   OpenAdReloadTimer += elapsedMs;
   if (OpenAdReloadTimer > OpenAdReloadAfterMs && !OpenAdAvailable()) {
     OpenAdReloadTimer = 0.0f;
-    if (!RXUtilsAds::_RemoveAds && SDKUtils::_inst) SDKUtils::_inst->ReLoadOpenAds();
+    if (!RXUtilsAds::RemoveAds() && SDKUtils::_inst) SDKUtils::_inst->ReLoadOpenAds();
   }
   return true;
 }

@@ -27,13 +27,14 @@ class RXUtilsAds : public engine::Component {
 public:
   static constexpr float ConsentRetrySeconds = 15.0f;
 
-  static inline RXUtilsAds* inst = nullptr;
-  static inline bool _RemoveAds = false;
-  static inline bool _BannerShowTop = false;
-  static inline bool _BannerShowBtm = false;
-  static inline bool _BannerShowBig = false;
-  static inline bool isTouch = false;
-  static void ResetStatics();
+  // The started manager, or nullptr.
+  static RXUtilsAds* Instance() { return inst; }
+  // Set by the coin module from the stored purchase and by the shop's remove-ads entry.
+  static bool RemoveAds() { return _RemoveAds; }
+  static void SetRemoveAds(bool removed) { _RemoveAds = removed; }
+  // The player tapped a UI element since the app last lost focus (the window manager's clicks).
+  static bool IsTouch() { return isTouch; }
+  static void SetTouch(bool touched) { isTouch = touched; }
 
   RXUtilsAds();
   ~RXUtilsAds() override;
@@ -73,6 +74,34 @@ public:
   bool HasPendingCallBack() const { return static_cast<bool>(_CallBack); }
 
   // Placements exist from consent on (nullptr before).
+  BannerSlot* TopAds() const { return _TopAds.get(); }
+  InterstitialSlot* InterAds() const { return _InterAds.get(); }
+  VideoSlot* VideoAds1() const { return _VideoAds1.get(); }
+  VideoSlot* VideoAds2() const { return _VideoAds2.get(); }
+  // 0 until consent answered, 1 non-personalised, 2 personalised.
+  int IsChildAds() const { return _IsChildAds; }
+  bool IsLinkAdsed() const { return isLinkAdsed; }
+
+private:
+  static void ResetStatics();
+  void PumpNetwork();
+  static ISDKUtils* Bridge();
+  void PollFullScreen();
+
+  std::unique_ptr<SimAdNetwork> network_;
+  std::unique_ptr<SimMobileAds> mobile_;
+  std::unique_ptr<SimMediationAds> mediation_;
+  AdUnitIds ids_;
+  float lastPump_ = 0.0f;
+
+  static inline RXUtilsAds* inst = nullptr;
+  static inline bool _RemoveAds = false;
+  // The requested banner visibility, kept before the placements exist and handed to them.
+  static inline bool _BannerShowTop = false;
+  static inline bool _BannerShowBtm = false;
+  static inline bool _BannerShowBig = false;
+  static inline bool isTouch = false;
+
   std::unique_ptr<BannerSlot> _TopAds, _BtmAds, _BigAds;
   std::unique_ptr<InterstitialSlot> _InterAds;
   std::unique_ptr<VideoSlot> _VideoAds1, _VideoAds2;
@@ -84,17 +113,6 @@ public:
   float time = 0.0f;
   float t = 0.0f;
   float other_t = 0.0f;
-
-private:
-  void PumpNetwork();
-  static ISDKUtils* Bridge();
-  void PollFullScreen();
-
-  std::unique_ptr<SimAdNetwork> network_;
-  std::unique_ptr<SimMobileAds> mobile_;
-  std::unique_ptr<SimMediationAds> mediation_;
-  AdUnitIds ids_;
-  float lastPump_ = 0.0f;
 };
 
 }  // namespace pl

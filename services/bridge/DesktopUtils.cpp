@@ -30,7 +30,7 @@ std::string Bool(bool b) { return b ? "true" : "false"; }
 Settings& Config() { return Settings::Current(); }
 
 // The simulated network the ads manager runs, once it exists.
-SimAdNetwork* Network() { return RXUtilsAds::inst ? &RXUtilsAds::inst->Network() : nullptr; }
+SimAdNetwork* Network() { return RXUtilsAds::Instance() ? &RXUtilsAds::Instance()->Network() : nullptr; }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void DesktopUtils::Start() { INativeLink::SetCurrent(this); }
 
 void DesktopUtils::Update() {
   if (!openAd_.ColdStartPending()) return;
-  openAd_.Tick(Network(), RXUtilsAds::_RemoveAds, AdTime::RealSeconds());
+  openAd_.Tick(Network(), RXUtilsAds::RemoveAds(), AdTime::RealSeconds());
 }
 
 void DesktopUtils::Record(const char* cls, std::string method, std::vector<std::string> args) {
@@ -209,7 +209,7 @@ void DesktopUtils::JumpYoutubeURL(const std::string& id) {
 void DesktopUtils::ShowOpenAd() {
   if (!(_FreeOpenNum > _FreeOpenMax)) return;
   Record(AdsUtils, "ShowOpenAd", {"activity"});
-  if (RXUtilsAds::_RemoveAds) return;
+  if (RXUtilsAds::RemoveAds()) return;
   if (!openAd_.Show(Network())) engine::Log::Info("开屏广告没有显示");
 }
 
@@ -219,7 +219,7 @@ void DesktopUtils::ReLoadOpenAds() {
 }
 
 bool DesktopUtils::IsOpenAdAvailable() {
-  if (RXUtilsAds::_RemoveAds) return false;
+  if (RXUtilsAds::RemoveAds()) return false;
   Record(AdsUtils, "IsOpenAdAvailable", {});
   return adOpenEnabled_ && openAd_.IsLoaded();
 }

@@ -20,7 +20,7 @@ ServicesUi::ServicesUi()
 ServicesUi::~ServicesUi() { Detach(); }
 
 void ServicesUi::Detach() {
-  if (ads_ != nullptr && RXUtilsAds::inst == ads_ && ads_->Network().Presenter() == overlay_.get())
+  if (ads_ != nullptr && RXUtilsAds::Instance() == ads_ && ads_->Network().Presenter() == overlay_.get())
     ads_->Network().SetPresenter(nullptr);
   ads_ = nullptr;
   if (platform_ != nullptr) {
@@ -31,7 +31,7 @@ void ServicesUi::Detach() {
 }
 
 void ServicesUi::Update() {
-  RXUtilsAds* ads = RXUtilsAds::inst;
+  RXUtilsAds* ads = RXUtilsAds::Instance();
   if (ads != ads_) {
     ads_ = ads;
     if (ads && ads->Network().Presenter() == nullptr) ads->Network().SetPresenter(overlay_.get());

@@ -6,7 +6,6 @@
 #include "economy/CoinMgr.h"
 #include "framework/effects/BeizerMgr.h"
 #include "framework/ui/WndMgr.h"
-#include "services/ads/RXUtilsAds.h"
 #include "tests/support/GameWorld.h"
 
 namespace pl::test {
@@ -18,7 +17,6 @@ public:
 
   // `prefsFile`: ":memory:" or an absolute path shared by several worlds in turn.
   explicit EconomyWorld(std::string prefsFile = ":memory:") : GameWorld(kFps, std::move(prefsFile)) {
-    RXUtilsAds::ResetStatics();
     probe->Record<MsgInt>({MsgId::RefashCoin});
     probe->Record<MsgTaskType>({MsgId::CompleteTask});
     probe->StandInForVideos();
@@ -29,7 +27,6 @@ public:
     Boot(std::move(boot));
     coins = Find<CoinMgr>();
   }
-  ~EconomyWorld() { RXUtilsAds::ResetStatics(); }
 
   CoinMgr* coins = nullptr;
 };

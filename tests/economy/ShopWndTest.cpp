@@ -5,6 +5,7 @@
 #include "economy/FreeCoinsWnd.h"
 #include "economy/ShopWnd.h"
 #include "framework/store/PlayerPrefsMgr.h"
+#include "services/ads/RXUtilsAds.h"
 #include "tests/economy/EconomyWorld.h"
 #include "ui/GButton.h"
 
@@ -163,7 +164,7 @@ TEST_F(ShopWndTest, RemoveAdsIsStoredAndDisablesItsButton) {
   auto& btn = dynamic_cast<ui::GButton&>(Part(shop, "_RemoveAdsBtn"));
   EXPECT_TRUE(btn.Enabled());
   w.TapCentre(btn);
-  EXPECT_TRUE(RXUtilsAds::_RemoveAds);
+  EXPECT_TRUE(RXUtilsAds::RemoveAds());
   EXPECT_FALSE(btn.Enabled());
   EXPECT_EQ(PlayerPrefsMgr::GetInt("REMOVE_ADS", 0), 1);
   w.Frames(1);
@@ -177,7 +178,7 @@ TEST(ShopRemovedAdsTest, AStoredRemovalLoadsAtStartAndShowsTheButtonDisabled) {
   // A new module start reads it, as at the next launch.
   CoinMgr fresh;
   fresh.InitMgr();
-  EXPECT_TRUE(RXUtilsAds::_RemoveAds);
+  EXPECT_TRUE(RXUtilsAds::RemoveAds());
   MsgBus::PostNil(MsgId::OpenShop);
   auto* btn = dynamic_cast<ui::GButton*>(
       test::EconomyWorld::At(w.coins->Shop()->GetView(), "_MainPanel/_Content/_RemoveAdsBtn"));

@@ -17,7 +17,6 @@
 #include "framework/effects/BeizerMgr.h"
 #include "framework/tables/TaskTableMgr.h"
 #include "framework/ui/WndMgr.h"
-#include "services/ads/RXUtilsAds.h"
 #include "services/gameservices/UserSDK.h"
 #include "tests/support/GameWorld.h"
 
@@ -41,7 +40,6 @@ public:
   // `prefsFile`: ":memory:" or a path shared by several worlds (runs) in turn.
   explicit TaskWorld(std::string prefsFile = ":memory:", int startDay = 100)
       : GameWorld(kFps, std::move(prefsFile)), day(startDay) {
-    RXUtilsAds::ResetStatics();
     sdk = &t.app->CreateObject("GameServices").AddComponent<RecordingGameServices>();
     probe->Record<MsgTaskType>({MsgId::CompleteTask});
     probe->Record<MsgInt>({MsgId::TaskRed});
@@ -66,7 +64,6 @@ public:
     Boot(std::move(boot));
     coins = Find<CoinMgr>();
   }
-  ~TaskWorld() { RXUtilsAds::ResetStatics(); }
 
   TaskDataMgr& Data() { return *tasks->Data(); }
   void Report(TaskType kind, int value = 1, bool add = true) {

@@ -16,7 +16,6 @@
 #include "framework/store/PlayerPrefsMgr.h"
 #include "framework/ui/WndMgr.h"
 #include "rewards/RewardsSetup.h"
-#include "services/ads/RXUtilsAds.h"
 #include "tests/support/GameWorld.h"
 
 namespace pl::test {
@@ -28,7 +27,6 @@ public:
   // `prefsFile`: ":memory:" or an absolute path shared by several worlds in turn (runs).
   explicit RewardsWorld(const std::string& localTime = "2027-04-10T10:00:00", std::string prefsFile = ":memory:")
       : GameWorld(kFps, std::move(prefsFile)) {
-    RXUtilsAds::ResetStatics();
     SetClock(localTime);
     probe->Record<MsgString2>({MsgId::UmengLog});
     probe->Record<MsgString>({MsgId::PlayLoopSound});
@@ -48,7 +46,6 @@ public:
     Boot(std::move(boot));
     coins = Find<CoinMgr>();
   }
-  ~RewardsWorld() { RXUtilsAds::ResetStatics(); }
 
   void SetClock(const std::string& localTime) {
     engine::LocalTime lt;

@@ -17,7 +17,6 @@
 #include "rewards/HandleUnlockWnd2.h"
 #include "rewards/ThemeModule.h"
 #include "rewards/ThemeWnd.h"
-#include "services/ads/RXUtilsAds.h"
 #include "tests/support/GameWorld.h"
 #include "tileconnect/KuvJigsawData.h"
 #include "tileconnect/KuvLevelData.h"
@@ -31,7 +30,6 @@ public:
   static constexpr double kFps = 20.0;
 
   explicit ThemeWorld(int level = 1) : GameWorld(kFps) {
-    RXUtilsAds::ResetStatics();
     probe->Record<MsgInt>({MsgId::OpenShop, MsgId::RefashBg});
     probe->Record<MsgTaskType>({MsgId::CompleteTask});
     probe->Record<MsgString2>({MsgId::UmengLog});
@@ -52,7 +50,6 @@ public:
     StartPhase2();
     coins = Find<CoinMgr>();
   }
-  ~ThemeWorld() { RXUtilsAds::ResetStatics(); }
 
   // Opens the window on `tab` and waits for its items to pop in.
   ThemeWnd& Open(int model, int tab, std::function<void()> onClose = {}) {

@@ -34,8 +34,8 @@ TEST(ServicesBootTest, TheComposedServicesStartAndTalk) {
   h.Phase2();
   h.RunSeconds(3);
   ASSERT_NE(main.Hub()->Find<AdsModule>(), nullptr);
-  ASSERT_NE(RXUtilsAds::inst, nullptr);
-  EXPECT_EQ(RXUtilsAds::inst->gameObject(), main.gameObject());
+  ASSERT_NE(RXUtilsAds::Instance(), nullptr);
+  EXPECT_EQ(RXUtilsAds::Instance()->gameObject(), main.gameObject());
   EXPECT_TRUE(MsgBus::HasVideo());
   ASSERT_NE(UserSDK::Current(), nullptr);
   EXPECT_TRUE(UserSDK::Current()->Status());

@@ -77,7 +77,6 @@ public:
   ~ServicesHarness() {
     app.app.reset();
     Settings::Current().Reset();
-    RXUtilsAds::ResetStatics();
   }
 
   // Boots "main" with MainScript; `configure` fills the module list and the services.

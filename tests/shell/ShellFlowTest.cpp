@@ -197,7 +197,7 @@ TEST_F(ShellFlowTest, ClosingTheStopWindowAsksForAnAdByTheTimeAway) {
     StopWnd* stop = w.Module<StopModule>().Window();
     ASSERT_NE(stop, nullptr);
     ASSERT_TRUE(stop->IsShowing());
-    EXPECT_EQ(TimeMgr::_TimeSp, 0.0f);
+    EXPECT_EQ(TimeMgr::Instance()->TimeScale(), 0.0f);
     ASSERT_FALSE(w.probe->Of(MsgId::AdsPos).empty());
     EXPECT_EQ(w.probe->Of(MsgId::AdsPos).back().ints, std::vector<int>{6});
     ASSERT_NE(stop->TitleField(), nullptr);
@@ -210,7 +210,7 @@ TEST_F(ShellFlowTest, ClosingTheStopWindowAsksForAnAdByTheTimeAway) {
     EXPECT_TRUE(w.probe->Of(MsgId::ShowInterstitial).empty());
     w.TapCentre(Button(*stop, "_Continue"));
     EXPECT_FALSE(stop->IsCreated());
-    EXPECT_EQ(TimeMgr::_TimeSp, 1.0f);
+    EXPECT_EQ(TimeMgr::Instance()->TimeScale(), 1.0f);
     EXPECT_EQ(Texts(w.probe->Of(MsgId::UmengLog)), std::vector<std::string>{c.log});
     const MsgId other = c.ad == MsgId::ShowInterstitial ? MsgId::ShowIntersVideo : MsgId::ShowInterstitial;
     EXPECT_EQ(w.probe->Of(c.ad).size(), 1u);

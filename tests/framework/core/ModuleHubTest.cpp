@@ -97,7 +97,7 @@ TEST_F(ModuleHubTest, TickGetsTheScaledElapsedAndZeroWhileTimeStands) {
   app.Frames(2);
   EXPECT_NEAR(probe->lastElapsed, 50.0f, 0.01f);
 
-  TimeMgr::_TimeSp = 0.0f;
+  TimeMgr::Instance()->SetTimeScale(0.0f);
   app.Frames(1);  // the engine applies the scale from the next frame on
   journal.clear();
   app.Frames(3);

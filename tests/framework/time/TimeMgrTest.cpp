@@ -134,7 +134,7 @@ TEST_F(TimeMgrTest, PerFrameKindsGetTheirShareOfTheFrame) {
   EXPECT_NEAR(shares[1], 80.0f, 0.01f);
   EXPECT_NEAR(shares[2], 42.0f, 0.01f);
 
-  TimeMgr::_TimeSp = 20.0f;  // a stall beyond 300 steps is paid at once
+  timeMgr->SetTimeScale(20.0f);  // a stall beyond 300 steps is paid at once
   Step(0.001);
   shares.clear();
   Step(0.3);
@@ -157,15 +157,15 @@ TEST_F(TimeMgrTest, PerFrameChainEntriesShareTheHeadsElapsedAndNullOnesAreSkippe
 
 TEST_F(TimeMgrTest, ClockFollowsTheScaledEngineTime) {
   Step(1.0 / 60.0, 1);
-  EXPECT_NEAR(TimeMgr::currentTime, 16.667f, 0.01f);
+  EXPECT_NEAR(timeMgr->CurrentTime(), 16.667f, 0.01f);
   EXPECT_EQ(TimeMgr::MsTime, 16);
-  TimeMgr::_TimeSp = 0.0f;
+  timeMgr->SetTimeScale(0.0f);
   Step(0.05, 1);  // applied to the engine at this frame, effective from the next
-  const float frozen = TimeMgr::currentTime;
+  const float frozen = timeMgr->CurrentTime();
   int fired = 0;
   timeMgr->AddInterval([&](int, float) { ++fired; }, 10, -1);
   Step(0.05, 5);
-  EXPECT_EQ(TimeMgr::currentTime, frozen);
+  EXPECT_EQ(timeMgr->CurrentTime(), frozen);
   EXPECT_EQ(fired, 0);
   EXPECT_EQ(app.app->time().timeScale(), 0.0f);
 }

@@ -29,7 +29,7 @@ protected:
       c.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<SDKUtils>(); });
     });
     h.Phase2();
-    ads = RXUtilsAds::inst;
+    ads = RXUtilsAds::Instance();
     ASSERT_NE(ads, nullptr);
     ads->Network().SetPresenter(&presenter);
     h.RunSeconds(settle);
@@ -128,7 +128,7 @@ TEST_F(AdsModuleTest, InterstitialsKeepThirtySecondsApartFromStartOn) {
 }
 
 TEST_F(AdsModuleTest, RemovedAdsShowNoBannerAndPassInterstitialsButKeepVideos) {
-  RXUtilsAds::_RemoveAds = true;
+  RXUtilsAds::SetRemoveAds(true);
   Start();
   MsgBus::PostInt(MsgId::AdsPos, 4);
   h.RunSeconds(28);
@@ -150,7 +150,7 @@ TEST_F(AdsModuleTest, RemovingAdsTakesTheBannerDownAtTheNextLayoutChange) {
   MsgBus::PostInt(MsgId::AdsPos, 4);
   h.RunSeconds(3);
   ASSERT_EQ(ads->Network().VisibleBanners().size(), 1u);
-  RXUtilsAds::_RemoveAds = true;
+  RXUtilsAds::SetRemoveAds(true);
   MsgBus::PostInt(MsgId::AdsPos, 6);
   h.Frames(2);
   EXPECT_TRUE(ads->Network().VisibleBanners().empty());
@@ -185,7 +185,7 @@ TEST_F(AdsModuleTest, BannerLayouts) {
   MsgBus::PostInt(MsgId::AdsPos, 1);  // the top banner has no id and never loads
   h.RunSeconds(40);
   EXPECT_TRUE(shown().empty());
-  EXPECT_EQ(ads->_TopAds->Primary().State, AdState::LOAD);
+  EXPECT_EQ(ads->TopAds()->Primary().State, AdState::LOAD);
 
   MsgBus::PostInt(MsgId::AdsPos, 0);
   h.Frames(1);
@@ -202,14 +202,14 @@ TEST_F(AdsModuleTest, TheEarlierLoadedVideoPlacementIsShown) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.stamp1) + "/" + std::to_string(c.stamp2));
     h.RunSeconds(25);
-    ads->_VideoAds1->Primary().LoadedAt = c.stamp1;
-    ads->_VideoAds2->Primary().LoadedAt = c.stamp2;
-    if (auto* fallback = ads->_VideoAds1->Fallback()) fallback->AvailableAt = -1;
+    ads->VideoAds1()->Primary().LoadedAt = c.stamp1;
+    ads->VideoAds2()->Primary().LoadedAt = c.stamp2;
+    if (auto* fallback = ads->VideoAds1()->Fallback()) fallback->AvailableAt = -1;
     MsgBus::ShowVideo({});
     ASSERT_NE(presenter.session, nullptr);
     // Opening a rewarded ad drops its unit's stamp; the other keeps its own.
-    EXPECT_EQ(ads->_VideoAds2->Primary().LoadedAt, c.secondShown ? -1 : c.stamp2);
-    EXPECT_EQ(ads->_VideoAds1->Primary().LoadedAt, c.secondShown ? c.stamp1 : -1);
+    EXPECT_EQ(ads->VideoAds2()->Primary().LoadedAt, c.secondShown ? -1 : c.stamp2);
+    EXPECT_EQ(ads->VideoAds1()->Primary().LoadedAt, c.secondShown ? c.stamp1 : -1);
     presenter.PressClose();
     h.Frames(2);
   }
@@ -218,10 +218,10 @@ TEST_F(AdsModuleTest, TheEarlierLoadedVideoPlacementIsShown) {
 TEST_F(AdsModuleTest, StaleInterstitialIsDroppedAtTheReadinessTest) {
   Start();
   ASSERT_TRUE(ads->InterAdsIsLoaded());
-  ASSERT_TRUE(ads->_InterAds->PrimaryReady());
+  ASSERT_TRUE(ads->InterAds()->PrimaryReady());
   h.app.backend().AdvanceClock(3100);
-  EXPECT_FALSE(ads->_InterAds->PrimaryReady());
-  EXPECT_EQ(ads->_InterAds->Primary().LoadedAt, -1);
+  EXPECT_FALSE(ads->InterAds()->PrimaryReady());
+  EXPECT_EQ(ads->InterAds()->Primary().LoadedAt, -1);
   EXPECT_TRUE(h.Posted("UmengLog:CleanAds|Interstitial"));
 }
 
@@ -238,8 +238,8 @@ TEST_F(AdsModuleTest, AnAdThatCannotShowLeavesTheCallbackPending) {
 TEST_F(AdsModuleTest, FocusLostToAnotherWindowIsNotTheBackground) {
   Start();
   h.RunSeconds(60);
-  ASSERT_TRUE(ads->_InterAds->PrimaryReady());
-  RXUtilsAds::isTouch = true;
+  ASSERT_TRUE(ads->InterAds()->PrimaryReady());
+  RXUtilsAds::SetTouch(true);
   h.app.Inject(engine::BackendEvent::Kind::FocusLost);
   h.Frames(1);
   h.app.backend().AdvanceClock(25);
@@ -252,12 +252,12 @@ TEST_F(AdsModuleTest, FocusLostToAnotherWindowIsNotTheBackground) {
 TEST_F(AdsModuleTest, ComingBackFromTheBackground) {
   Start();
   h.RunSeconds(60);  // more than 60 s of play
-  ASSERT_TRUE(ads->_InterAds->PrimaryReady());
-  RXUtilsAds::isTouch = true;
+  ASSERT_TRUE(ads->InterAds()->PrimaryReady());
+  RXUtilsAds::SetTouch(true);
   h.app.Inject(engine::BackendEvent::Kind::Hidden);
   h.Frames(1);
   EXPECT_EQ(Bridge().CountCalls("SetBadger"), 1u);  // version 30 >= 24
-  EXPECT_FALSE(RXUtilsAds::isTouch);
+  EXPECT_FALSE(RXUtilsAds::IsTouch());
   h.app.backend().AdvanceClock(25);
   h.app.Inject(engine::BackendEvent::Kind::Shown);
   h.Frames(1);
@@ -321,7 +321,7 @@ TEST_F(AdsModuleTest, AShortAbsenceShowsTheAppOpenAdAndHoldsTheInterstitialRule)
   h.Frames(2);
 
   Bridge().ReLoadOpenAds();
-  RXUtilsAds::isTouch = true;
+  RXUtilsAds::SetTouch(true);
   h.app.Inject(engine::BackendEvent::Kind::Hidden);
   h.Frames(1);
   h.app.backend().AdvanceClock(25);  // away long enough, but within 50 s of the app-open ad
@@ -335,13 +335,13 @@ TEST_F(AdsModuleTest, AShortAbsenceShowsTheAppOpenAdAndHoldsTheInterstitialRule)
 TEST_F(AdsModuleTest, UnknownConsentIsIgnoredAndRetriedEveryFifteenSeconds) {
   Settings::Current().Set("adsConsentStatus", "UNKNOWN");
   Start(1.0);
-  EXPECT_EQ(ads->_IsChildAds, 0);
-  EXPECT_EQ(ads->_VideoAds1, nullptr);
+  EXPECT_EQ(ads->IsChildAds(), 0);
+  EXPECT_EQ(ads->VideoAds1(), nullptr);
   h.RunSeconds(15);
   EXPECT_EQ(Bridge().CountCalls("RequestConsentInfoUpdate"), 2u);
   ads->OkBack("NON_PERSONALIZED");
-  EXPECT_EQ(ads->_IsChildAds, 1);
-  EXPECT_NE(ads->_VideoAds1, nullptr);
+  EXPECT_EQ(ads->IsChildAds(), 1);
+  EXPECT_NE(ads->VideoAds1(), nullptr);
   h.RunSeconds(20);
   EXPECT_EQ(Bridge().CountCalls("RequestConsentInfoUpdate"), 2u);
 }
@@ -356,7 +356,7 @@ TEST_F(AdsModuleTest, OfflineNothingStartsAndVideosAnswerFalseWithTheNotice) {
     EXPECT_FLOAT_EQ(hold, 0.5f);
     EXPECT_EQ(index, 0);
   });
-  EXPECT_FALSE(ads->isLinkAdsed);
+  EXPECT_FALSE(ads->IsLinkAdsed());
   EXPECT_EQ(Bridge().CountCalls("RequestConsentInfoUpdate"), 0u);
   EXPECT_FALSE(MsgBus::HasVideo());
   MsgBus::ShowVideo(Collect());
@@ -371,7 +371,7 @@ TEST(AdsWithoutManagerTest, QueriesAnswerTheirDefaults) {
   AdsModule module;
   module.OnCreate();
   module.InitMgr();  // no "main" object: no manager
-  EXPECT_EQ(RXUtilsAds::inst, nullptr);
+  EXPECT_EQ(RXUtilsAds::Instance(), nullptr);
   EXPECT_TRUE(MsgBus::HasInterstitialVideo());
   EXPECT_FALSE(MsgBus::HasVideo());
   Answers answers;

@@ -101,7 +101,7 @@ TEST_F(BridgeTest, AppOpenAdsStartFromTheFourthStart) {
   }
   Bridge().ReLoadOpenAds();
   EXPECT_TRUE(Bridge().IsOpenAdAvailable());
-  RXUtilsAds::_RemoveAds = true;
+  RXUtilsAds::SetRemoveAds(true);
   EXPECT_FALSE(Bridge().IsOpenAdAvailable());
 }
 

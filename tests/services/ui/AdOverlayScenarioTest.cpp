@@ -38,9 +38,9 @@ protected:
     // The composition may already carry the window side of the services.
     services = main->GetComponent<ServicesUi>();
     if (services == nullptr) services = &main->AddComponent<ServicesUi>();
-    ASSERT_TRUE(RunUntil([] { return RXUtilsAds::CanLookVideo() && RXUtilsAds::inst->InterAdsIsLoaded(); }, 600))
+    ASSERT_TRUE(RunUntil([] { return RXUtilsAds::CanLookVideo() && RXUtilsAds::Instance()->InterAdsIsLoaded(); }, 600))
         << "the ads never loaded";
-    ASSERT_EQ(RXUtilsAds::inst->Network().Presenter(), &services->Overlay());
+    ASSERT_EQ(RXUtilsAds::Instance()->Network().Presenter(), &services->Overlay());
   }
   void TearDown() override { Settings::Current().Reset(); }
 
@@ -100,7 +100,7 @@ TEST_F(AdOverlayScenario, VideoWatchedToTheEndAnswersTrueOnceItIsClosed) {
   EXPECT_EQ(Find("AdOverlay/countdown")->Text(), "Reward in 13 s");
   PixelAfterShot("ad-overlay-countdown.png", 0, 0);
 
-  Seconds(RXUtilsAds::inst->Network().Config().rewardedSeconds - 2 + 0.5);
+  Seconds(RXUtilsAds::Instance()->Network().Config().rewardedSeconds - 2 + 0.5);
   // Rewarded and closable now, but the game hears nothing while the ad covers it.
   ASSERT_TRUE(services->Overlay().IsShowing());
   EXPECT_TRUE(Shown("AdOverlay/closeBtn"));
@@ -111,14 +111,14 @@ TEST_F(AdOverlayScenario, VideoWatchedToTheEndAnswersTrueOnceItIsClosed) {
   EXPECT_GT(Channel(card, 24), 0xd0);
   EXPECT_LT(Channel(card, 8), 0x80);
 
-  RXUtilsAds::isTouch = false;
+  RXUtilsAds::SetTouch(false);
   Tap("AdOverlay/closeBtn");
   Seconds(1);
   EXPECT_FALSE(services->Overlay().IsShowing());
   EXPECT_EQ(Find("AdOverlay"), nullptr);
   EXPECT_EQ(answers, std::vector<bool>{true});
   // The tap was the ad's, not the game's.
-  EXPECT_FALSE(RXUtilsAds::isTouch);
+  EXPECT_FALSE(RXUtilsAds::IsTouch());
 }
 
 TEST_F(AdOverlayScenario, VideoClosedBeforeItsImpressionIsNeverAnswered) {
@@ -126,13 +126,13 @@ TEST_F(AdOverlayScenario, VideoClosedBeforeItsImpressionIsNeverAnswered) {
   MsgBus::PostCallBackBool(MsgId::ShowVideo, [&](bool ok) { answers.push_back(ok); });
   t.Frames(2);
   ASSERT_TRUE(services->Overlay().IsShowing());
-  ASSERT_LT(services->Overlay().Session()->OnScreen(), RXUtilsAds::inst->Network().Config().impressionSeconds);
+  ASSERT_LT(services->Overlay().Session()->OnScreen(), RXUtilsAds::Instance()->Network().Config().impressionSeconds);
   Tap("AdOverlay/skipBtn");
   EXPECT_FALSE(services->Overlay().IsShowing());
   // Long past the countdown and the next loads: still no answer.
   Seconds(30);
   EXPECT_TRUE(answers.empty());
-  EXPECT_FALSE(RXUtilsAds::inst->Network().IsShowingFullScreen());
+  EXPECT_FALSE(RXUtilsAds::Instance()->Network().IsShowingFullScreen());
 }
 
 TEST_F(AdOverlayScenario, InterstitialShowsThenTheNextWithinThirtySecondsIsRefused) {
@@ -143,13 +143,13 @@ TEST_F(AdOverlayScenario, InterstitialShowsThenTheNextWithinThirtySecondsIsRefus
   ASSERT_TRUE(services->Overlay().IsShowing());
   EXPECT_FALSE(Shown("AdOverlay/skipBtn"));  // an interstitial has no reward to forfeit
   EXPECT_FALSE(Shown("AdOverlay/closeBtn"));
-  Seconds(RXUtilsAds::inst->Network().Config().interstitialSeconds + 0.5);
+  Seconds(RXUtilsAds::Instance()->Network().Config().interstitialSeconds + 0.5);
   Tap("AdOverlay/closeBtn");
   Seconds(1);
   EXPECT_EQ(answers, std::vector<bool>{true});
 
   // Loaded again, but too soon: refused at once, nothing shown.
-  ASSERT_TRUE(RunUntil([] { return RXUtilsAds::inst->InterAdsIsLoaded(); }, 100));
+  ASSERT_TRUE(RunUntil([] { return RXUtilsAds::Instance()->InterAdsIsLoaded(); }, 100));
   MsgBus::PostCallBackBool(MsgId::ShowInterstitial, [&](bool ok) { answers.push_back(ok); });
   EXPECT_EQ(answers, (std::vector<bool>{true, false}));
   t.Frames(2);
@@ -172,11 +172,11 @@ TEST_F(AdOverlayScenario, BannersAreDrawnInTheirSlotsAndNoneOnceAdsAreRemoved) {
   EXPECT_EQ(PixelAfterShot("banners.png", 690, 1280 - 50), 0xfdfdfdffu);
   EXPECT_EQ(PixelAfterShot("banners.png", 250, 200), 0xfdfdfdffu);
 
-  RXUtilsAds::_RemoveAds = true;
+  RXUtilsAds::SetRemoveAds(true);
   Seconds(0.3);  // the window takes taps once its show transition has ended
   Tap("ExitWnd/NOBtn");  // the window below asks for its layout next
   Seconds(1);
-  EXPECT_TRUE(RXUtilsAds::inst->Network().VisibleBanners().empty());
+  EXPECT_TRUE(RXUtilsAds::Instance()->Network().VisibleBanners().empty());
   EXPECT_TRUE(services->Banners().Slots().empty());
   ASSERT_NE(services->Banners().View(), nullptr);
   EXPECT_EQ(services->Banners().View()->NumChildren(), 0);
@@ -190,7 +190,7 @@ TEST_F(AdOverlayScenario, BannersAreDrawnInTheirSlotsAndNoneOnceAdsAreRemoved) {
   EXPECT_EQ(answers, std::vector<bool>{true});
   t.Frames(2);
   EXPECT_FALSE(services->Overlay().IsShowing());
-  EXPECT_FALSE(RXUtilsAds::inst->Network().IsShowingFullScreen());
+  EXPECT_FALSE(RXUtilsAds::Instance()->Network().IsShowingFullScreen());
   EXPECT_TRUE(services->Banners().Slots().empty());
 }
 

@@ -11,7 +11,6 @@
 #include "framework/store/PlayerPrefsMgr.h"
 #include "framework/store/PrefKeys.h"
 #include "framework/ui/WndMgr.h"
-#include "services/ads/RXUtilsAds.h"
 #include "tests/support/GameWorld.h"
 #include "tileconnect/KuvData.h"
 #include "tileconnect/KuvJigsawData.h"
@@ -24,7 +23,6 @@ public:
   static constexpr double kFps = 20.0;
 
   ResultsWorld() : GameWorld(kFps) {
-    RXUtilsAds::ResetStatics();
     probe->Record<MsgInt>({MsgId::OpenTaskWnd, MsgId::UmengLvSuccess, MsgId::UmengLvFail, MsgId::OpenKUV,
                            MsgId::OpenPtGameWndOnOver, MsgId::OpenMain});
     probe->Record<MsgTaskType>({MsgId::CompleteTask});
@@ -47,7 +45,6 @@ public:
   }
   ~ResultsWorld() {
     KuvData::SetChallenge(false, 0);
-    RXUtilsAds::ResetStatics();
   }
 
   static void SetLevel(int level) { PlayerPrefsMgr::SetInt(std::string(PrefKeys::KUVMaxNum), level); }

@@ -4,21 +4,11 @@
 // callback for the test to answer; it also records the sounds and task reports.
 #pragma once
 #include "economy/ShopWnd.h"
-#include "services/ads/RXUtilsAds.h"
 #include "tests/tileconnect/ui/BoardTestSupport.h"
 
 namespace pl::test {
 
-// Clears the ads' statics before the world boots and after it ends (a base, so that it comes
-// first).
-struct FreshAdsStatics {
-  FreshAdsStatics() { RXUtilsAds::ResetStatics(); }
-  ~FreshAdsStatics() { RXUtilsAds::ResetStatics(); }
-  FreshAdsStatics(const FreshAdsStatics&) = delete;
-  FreshAdsStatics& operator=(const FreshAdsStatics&) = delete;
-};
-
-class ContinueWorld : private FreshAdsStatics, public BoardWorld {
+class ContinueWorld : public BoardWorld {
 public:
   static constexpr double kFps = 30.0;
 
