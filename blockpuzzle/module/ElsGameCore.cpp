@@ -19,6 +19,7 @@
 #include "framework/bus/MsgResults.h"
 #include "framework/bus/RecordAs.h"
 #include "framework/config/Settings.h"
+#include "framework/ui/WndMgr.h"
 #include "ui/GRoot.h"
 #include "ui/GTween.h"
 
@@ -211,6 +212,15 @@ void ElsGameCore::OnRestart(IMsg* msg) {
   ResetGame(r ? r->_Value : 0);
   OnStart(msg);
   GameCore::OnRestart(msg);
+}
+
+bool ElsGameCore::ResumeGame() {
+  // The board and the offered shapes are in the store; the tutorial's boards are not.
+  if (!playing_ || !data_ || (gameWnd_ && gameWnd_->IsShowing())) return false;
+  if (guide_ && guide_->IsActive()) return false;
+  if (WndMgr* mgr = WndMgr::Instance(); mgr && mgr->TopShowing()) return false;
+  OnStart(nullptr);
+  return true;
 }
 
 IMsgResult* ElsGameCore::OnClose(IMsg* msg) {

@@ -36,6 +36,7 @@ public:
   std::string LeaderboardId() const override;
   void InitMgr() override;
   bool OnUpdate(float elapsedMs) override;
+  bool ResumeGame() override;
   IMsgResult* OnClose(IMsg* msg) override;
   void OnOver(IMsg* msg) override;
   void OnRestart(IMsg* msg) override;

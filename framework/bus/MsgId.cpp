@@ -160,6 +160,7 @@ constexpr NamedId kNames[] = {
     {MsgId::OpenMoreGameWnd, "OpenMoreGameWnd"},
     {MsgId::OpenPtGameWnd, "OpenPtGameWnd"},
     {MsgId::OpenPtGameWndOnOver, "OpenPtGameWndOnOver"},
+    {MsgId::ResumeGame, "ResumeGame"},
 };
 
 // Position-indexed view of kNames, built once at compile time.

@@ -157,10 +157,12 @@ enum class MsgId : std::uint16_t {
   OpenMoreGameWnd = 276,
   OpenPtGameWnd = 277,
   OpenPtGameWndOnOver = 278,
+  // The screen went empty: a game still in play shows itself again (answers 1 when it did).
+  ResumeGame = 279,
 };
 
 // Highest position of the enumeration (reserved positions included).
-inline constexpr std::uint16_t MsgIdLast = 278;
+inline constexpr std::uint16_t MsgIdLast = 279;
 
 // The name of a value; "" for reserved positions and values past the end.
 std::string_view MsgIdName(MsgId id);

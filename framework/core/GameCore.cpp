@@ -23,6 +23,7 @@ void GameCore::InitMgr() {
     OnResume(msg);
     return nullptr;
   });
+  Register(MsgId::ResumeGame, [this](IMsg*) -> IMsgResult* { return ResumeGame() ? MsgRstInt::One() : nullptr; });
 }
 
 bool GameCore::OnUpdate(float) { return true; }

@@ -1,5 +1,5 @@
-// Base of a playable game mode (tile-connect kind 0, block puzzle kind 2). Answers Pause and
-// Play, opens the pause window by kind, reports the daily play task and "Enter_Game" on a
+// Base of a playable game mode (tile-connect kind 0, block puzzle kind 2). Answers Pause,
+// Play and ResumeGame, opens the pause window by kind, reports the daily play task and "Enter_Game" on a
 // restart, and starts the live leaderboard when play begins. Everything outside the mode
 // (sound, tasks, analytics, leaderboard) is reached through bus posts. A derived mode
 // registers its own handlers before calling GameCore::InitMgr (the first registration wins).
@@ -36,6 +36,9 @@ public:
   virtual void OnRestart(IMsg* msg);
   virtual void OnStart(IMsg* msg);
   virtual void BeginRealTime();
+  // The screen went empty while this mode may still be in play: shows its game again as it
+  // was and answers true, or answers false (nothing to resume).
+  virtual bool ResumeGame() { return false; }
 
   void SetLeaderboardId(std::string id) { leaderboardId_ = std::move(id); }
 

@@ -137,11 +137,17 @@ bool WndMgr::OnUpdate(float elapsedMs) {
   } else if (everShown_) {
     emptyMs_ += elapsedMs;
     if (emptyMs_ > EmptyScreenMs) {
-      // Once per empty spell: what answers OpenMain decides.
+      // Once per empty spell: a game still in play takes the player back; else what answers
+      // OpenMain decides.
       everShown_ = false;
       emptyMs_ = 0;
-      engine::Log::Info("没有打开的窗口，回到主界面");
-      MsgBus::PostNil(MsgId::OpenMain);
+      MsgBus::PostNil(MsgId::ResumeGame);
+      if (TopShowing() != nullptr) {
+        engine::Log::Info("没有打开的窗口，回到游戏");
+      } else {
+        engine::Log::Info("没有打开的窗口，回到主界面");
+        MsgBus::PostNil(MsgId::OpenMain);
+      }
     }
   }
 

@@ -4,7 +4,8 @@
 // reach a window, and reports a user who stopped touching (NoClicksForLongTime after 30 s,
 // then every 2.2 s). Answers RefashBg, RefashCoin and ChangeLge by passing them to every window.
 // A screen left without any showing window (after one was shown) for EmptyScreenMs asks once
-// for the main window (OpenMain): whatever way the last window went, the player is not stranded.
+// for the game still in play (ResumeGame), and when none shows itself, for the main window
+// (OpenMain): whatever way the last window went, the player is not stranded.
 // The top showing window's name is the marker of a fatal-signal report (engine::CrashGuard).
 #pragma once
 #include <functional>

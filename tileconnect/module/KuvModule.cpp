@@ -8,6 +8,7 @@
 #include "framework/bus/MsgRecords.h"
 #include "framework/bus/RecordAs.h"
 #include "framework/time/TimeMgr.h"
+#include "framework/ui/WndMgr.h"
 #include "shell/GuideHand.h"
 #include "tileconnect/EngineRandomSource.h"
 #include "tileconnect/KuvData.h"
@@ -175,6 +176,16 @@ void KuvModule::OpenKUV(IMsg* msg, int v) {
   guide_->Advance();
   OnRestart(msg);
   OnStart(msg);
+}
+
+bool KuvModule::ResumeGame() {
+  // A board left or over is not taken up again; one only hidden is still whole in memory.
+  if (!gameWnd_ || !ctrl_ || gameWnd_->IsShowing()) return false;
+  if (status_ != GameCoreStatus::PLAYER && status_ != GameCoreStatus::STOP) return false;
+  if (WndMgr* mgr = WndMgr::Instance(); mgr && mgr->TopShowing()) return false;
+  gameWnd_->Open();
+  OnResume(nullptr);
+  return true;
 }
 
 void KuvModule::HideBoard() {

@@ -37,6 +37,7 @@ public:
   ~KuvModule() override;
 
   bool OnUpdate(float elapsedMs) override;
+  bool ResumeGame() override;
   // Settles a win the app ended on before it was paid.
   void InitMgr() override;
 

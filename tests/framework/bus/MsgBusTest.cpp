@@ -226,7 +226,7 @@ TEST(MsgIdTest, NamesAtTheirPositions) {
                         {56, "OpenFreeCoins"},   {93, "InitMgrCtrl"}, {102, "GetTableStatus"}, {103, ""},
                         {107, "OpenGuide"},      {160, ""},           {161, "Start1010AddOne"}, {188, "RefashTools"},
                         {189, ""},               {260, ""},           {261, "OpenMasterRoadWnd"},
-                        {278, "OpenPtGameWndOnOver"}, {279, ""}};
+                        {278, "OpenPtGameWndOnOver"}, {279, "ResumeGame"}, {280, ""}};
   for (const Case& c : cases) {
     const auto id = static_cast<MsgId>(c.value);
     EXPECT_EQ(MsgIdName(id), c.name) << c.value;
@@ -241,7 +241,7 @@ TEST(MsgIdTest, NamesAtTheirPositions) {
     ++named;
     EXPECT_EQ(MsgIdFromName(name), static_cast<MsgId>(v));
   }
-  EXPECT_EQ(named, 149);
+  EXPECT_EQ(named, 150);
   EXPECT_EQ(MsgIdFromName("openmain"), std::nullopt);
   EXPECT_EQ(MsgIdFromName(""), std::nullopt);
 }
