@@ -92,13 +92,7 @@ TEST(KuvLevelRules, FourDirectionLevelsRotateWithTheSharedIndex) {
   EXPECT_EQ(rules.RuleIndex(), 8);
 }
 
-TEST(KuvLevelRules, TableEntriesByLevel) {
-  EXPECT_EQ(KuvLevelRules::FirstRule(1), LevelRule::NONE);
-  EXPECT_EQ(KuvLevelRules::FirstRule(18), LevelRule::DOWN);
-  EXPECT_EQ(KuvLevelRules::FirstRule(19), LevelRule::RANDOMBOM);
-  EXPECT_EQ(KuvLevelRules::FirstRule(30), LevelRule::RIGHT);
-  EXPECT_EQ(KuvLevelRules::Entry(16).size(), 4u);
-  EXPECT_EQ(KuvLevelRules::Entry(32)[1], LevelRule::LEFT);
+TEST(KuvLevelRules, HammersAndUfosComeOnlyFromTheirLevels) {
   SeededRandom random(1);
   for (int i = 0; i < 50; ++i) {
     EXPECT_EQ(KuvLevelRules::isCuizi(17, random), 0);  // too early

@@ -32,27 +32,9 @@ TEST(BombFuse, RemovedTileFinishesTheFuse) {
   EXPECT_EQ(tile._BomTime, 0);
 }
 
-TEST(KuvProps, ButtonStatesByLevelAndStock) {
-  struct Case {
-    PropKind kind;
-    int level, stock;
-    PropHave have;
-  };
-  const Case cases[] = {
-      {PropKind::Bom, 5, 0, PropHave::Free},       // bomb free on its unlock level
-      {PropKind::Refash, 3, 3, PropHave::Locked},  // level 3: shuffle, bomb, pass, hint locked
-      {PropKind::Bom, 3, 3, PropHave::Locked},     {PropKind::Pass, 3, 3, PropHave::Locked},
-      {PropKind::Tip, 3, 3, PropHave::Locked},     {PropKind::Pass, 8, 1, PropHave::Free},
-      {PropKind::Refash, 7, 0, PropHave::Empty},   {PropKind::Tip, 9, 2, PropHave::InStock},
-  };
-  for (const auto& c : cases) {
-    const auto& b = PropButtonFor(c.kind);
-    EXPECT_EQ(PropHaveState(c.level, b.unlockLevel, c.stock), c.have) << b.child << " level " << c.level;
-  }
-  EXPECT_EQ(PropButtonFor(PropKind::Pass).unitPrice, 240);
-  EXPECT_EQ(BuyThreePrice(static_cast<int>(PropKind::Bom)), 270);
-  EXPECT_EQ(BuyThreePrice(3), 180);
-  EXPECT_EQ(BuyThreePrice(-1), 800);
+// The button states and prices show on the prop bar and the buy window (PropBarTest,
+// BuyToolsWndTest); the hint's free levels end one past where the bar's tests look.
+TEST(KuvProps, HintIsFreeUpToLevelFour) {
   EXPECT_TRUE(HintIsFree(4));
   EXPECT_FALSE(HintIsFree(5));
 }
