@@ -163,7 +163,7 @@ void BaseWnd::PlayShowTransition(std::function<void()> done) {
     return;
   }
   // Taps count from the moment the window stands still, whatever it does afterwards.
-  entering_ = true;
+  entering_ = !tapsWhileShowing_;
   ApplyTouchBlock();
   std::weak_ptr<void> alive = Weak(alive_);
   const int seq = ++showSeq_;

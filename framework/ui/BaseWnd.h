@@ -103,6 +103,8 @@ protected:
   void EnsureOccluder();
   void BlockTouch();
   void UnblockTouch();
+  // For a window that takes taps while it is still coming in (set before it opens).
+  void SetTapsWhileShowing(bool taps) { tapsWhileShowing_ = taps; }
   void SetTitle(std::string_view key);
 
 private:
@@ -132,6 +134,7 @@ private:
   // Touches are swallowed while either holds: the window's own block, or its show transition.
   bool busy_ = false;
   bool entering_ = false;
+  bool tapsWhileShowing_ = false;
   int showSeq_ = 0;
   ui::GComponent* occluder_ = nullptr;
   std::weak_ptr<void> occluderLife_;

@@ -81,7 +81,7 @@ void GameOverWinWnd::OnOpen() {
   BaseWnd::OnOpen();
   leaving_ = false;
   resultDue_ = true;
-  barPending_ = false;
+  BlockTouch();
   KuvWinRecord::Begin(KuvLevelData::CurrentLevel(), KuvData::IsChallenge() ? 0 : stars_, coins_);
   MsgBus::PostTaskType(MsgId::CompleteTask, static_cast<int>(TaskType::KUV_Complete_Lv), 1, 1);
   ui::GComponent* view = GetView();
@@ -110,36 +110,21 @@ void GameOverWinWnd::OnOpen() {
   ui::GRoot* root = ui::GRoot::Current();
   if (!bar || !root) {
     engine::Log::Error("GameOverWinWnd 缺少子对象：_Bar");
+    UnblockTouch();
     return;
   }
   bar->SetMax(static_cast<float>(BoxLevels));
   bar->SetValue(static_cast<float>(BarStart(level)));
   const float end = static_cast<float>(BarEnd(level));
   std::weak_ptr<void> viewLife = view->LifeToken();
-  barPending_ = true;
-  root->Tweens().DelayedCall(BarWait).SetTarget(&barKey_).SetLife(viewLife).OnComplete(
-      [this, life, bar, end, viewLife](ui::GTweener&) {
-        if (life.expired()) return;
-        bar->TweenValue(end, BarTween).SetTarget(&barKey_).SetLife(viewLife).OnComplete([this, life](ui::GTweener&) {
-          if (!life.expired() && IsCreated()) EndBar();
-        });
-      });
-}
-
-bool GameOverWinWnd::FinishBar() {
-  if (!barPending_) return false;
-  ui::GTween::Kill(&barKey_);
-  auto* bar = GetView() ? GetView()->GetChildAs<ui::GProgressBar>("_Bar") : nullptr;
-  if (bar) bar->SetValue(static_cast<float>(BarEnd(KuvLevelData::CurrentLevel())));
-  return EndBar();
-}
-
-bool GameOverWinWnd::EndBar() {
-  barPending_ = false;
-  auto* bar = GetView() ? GetView()->GetChildAs<ui::GProgressBar>("_Bar") : nullptr;
-  if (!bar || bar->Value() < static_cast<float>(BoxLevels)) return false;
-  OnBarFilled();
-  return true;
+  root->Tweens().DelayedCall(BarWait).SetLife(viewLife).OnComplete([this, life, bar, end, viewLife](ui::GTweener&) {
+    if (life.expired()) return;
+    bar->TweenValue(end, BarTween).SetLife(viewLife).OnComplete([this, life, bar](ui::GTweener&) {
+      if (life.expired() || !IsCreated()) return;
+      UnblockTouch();
+      if (bar->Value() >= static_cast<float>(BoxLevels)) OnBarFilled();
+    });
+  });
 }
 
 void GameOverWinWnd::OnBarFilled() {
@@ -200,8 +185,6 @@ void GameOverWinWnd::ShowStar(int index) {
 
 void GameOverWinWnd::OnNext() {
   if (leaving_ || !IsCreated()) return;
-  // Pressed before the bar got there: it gets there now, and a full bar's star box comes first.
-  if (FinishBar()) return;
   leaving_ = true;
   BlockTouch();
   std::weak_ptr<int> life = life_;

@@ -59,9 +59,6 @@ protected:
 private:
   void ShowStar(int index);
   void ShowAllStars();
-  // Ends the bar's wait and tween at once; true when that filled it and opened the star box.
-  bool FinishBar();
-  bool EndBar();
   void OnBarFilled();
   void ReleaseFirework();
 
@@ -73,8 +70,6 @@ private:
   int coins_ = 0;
   bool leaving_ = false;     // "_NextBtn" pressed: the coins are on their way
   bool resultDue_ = false;   // opened and not yet closed: closing moves the player on
-  bool barPending_ = false;  // the twenty-level bar has not reached its end yet
-  int barKey_ = 0;           // the key of the bar's wait and tween
   Firework* firework_ = nullptr;  // taken from the pool; given back by this window
   std::unique_ptr<OpenStarWnd> box_;
   std::unique_ptr<AutoUnlockWnd> unlock_;

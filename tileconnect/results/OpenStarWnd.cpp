@@ -38,6 +38,8 @@ void OpenStarWnd::Setup(std::function<void()> onClose) { onClose_ = std::move(on
 
 void OpenStarWnd::OnOpen() {
   BaseWnd::OnOpen();
+  // The box that a full level bar opens takes taps at once.
+  SetTapsWhileShowing(levelBox_);
   multiplier_ = 1;
   claim_.Reset();
   ui::GComponent* view = GetView();

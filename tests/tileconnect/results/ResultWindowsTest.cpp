@@ -68,13 +68,17 @@ TEST(GameOverWinWndTest, WinPaysAndMovesThePlayerOn) {
     EXPECT_EQ(win.GetView()->GetChild("_CoinLab")->Text(), "+" + std::to_string(c.coins));
     EXPECT_FLOAT_EQ(BarValue(win), static_cast<float>(GameOverWinWnd::BarStart(c.level)));
 
-    EXPECT_TRUE(win.IsCanTouch());  // while the bar still waits
+    EXPECT_TRUE(w.TapAt(&win, "_NextBtn"));  // blocked while the bar waits and runs
+    w.Seconds(3);
+    EXPECT_TRUE(win.IsShowing());
+    EXPECT_FALSE(win.IsCanTouch());
+    w.Seconds(1);
+    EXPECT_TRUE(win.IsCanTouch());
+    EXPECT_FLOAT_EQ(BarValue(win), static_cast<float>(c.level % 20));
+    EXPECT_EQ(win.LevelBox(), nullptr);
     EXPECT_EQ(MsgBus::GetCoin(), balance);
     EXPECT_EQ(KuvLevelData::CurrentLevel(), c.level);
 
-    EXPECT_TRUE(w.TapAt(&win, "_NextBtn"));  // the bar gets where it was going at once
-    EXPECT_FLOAT_EQ(BarValue(win), static_cast<float>(c.level % 20));
-    EXPECT_EQ(win.LevelBox(), nullptr);
     EXPECT_TRUE(w.TapAt(&win, "_NextBtn"));  // a second press while the coins fly changes nothing
     w.Seconds(3);
     EXPECT_FALSE(win.IsCreated());
@@ -161,8 +165,8 @@ TEST(GameOverWinWndTest, ChallengeWinAddsNoStars) {
   EXPECT_EQ(KuvLevelData::TotalStars(), 10);
 }
 
-// Level 20 fills the bar; the box then opens without its sound, takes taps once its show
-// transition ends, pays as any star gift, and its closing shows the three stars again.
+// Level 20 fills the bar; the box then opens without blocking touches or its sound, pays as
+// any star gift, and its closing shows the three stars again.
 TEST(GameOverWinWndTest, TwentiethLevelOpensTheStarBox) {
   ResultsWorld w;
   ResultsWorld::SetLevel(20);
@@ -179,9 +183,8 @@ TEST(GameOverWinWndTest, TwentiethLevelOpensTheStarBox) {
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->IsLevelBox());
   ASSERT_TRUE(box->IsShowing());
-  EXPECT_FALSE(box->IsCanTouch());  // coming in
+  EXPECT_TRUE(box->IsCanTouch());  // in the very frame it opens
   w.Seconds(0.5);
-  EXPECT_TRUE(box->IsCanTouch());
   EXPECT_EQ(w.probe->CountText(MsgId::PlayClipSound, "通用-礼包奖励"), 0);
   win.GetView()->GetChild("_Star3")->SetVisible(false);
 
@@ -193,35 +196,6 @@ TEST(GameOverWinWndTest, TwentiethLevelOpensTheStarBox) {
   EXPECT_TRUE(win.GetView()->GetChild("_Star3")->Visible());
   EXPECT_TRUE(win.IsShowing());
   EXPECT_EQ(KuvLevelData::CurrentLevel(), 20);
-}
-
-// "_NextBtn" pressed while the bar still waits: a bar that fills opens its star box first, the
-// bar's own end never opens it again, and the next press moves on.
-TEST(GameOverWinWndTest, NextBeforeAFullBarOpensTheStarBoxFirst) {
-  ResultsWorld w;
-  ResultsWorld::SetLevel(20);
-  const int balance = MsgBus::GetCoin();
-  GameOverWinWnd win;
-  win.Setup(20, 30, 3, 2, true);
-  win.Open();
-  w.Seconds(0.5);
-  EXPECT_TRUE(w.TapAt(&win, "_NextBtn"));
-  EXPECT_FLOAT_EQ(BarValue(win), 20);
-  OpenStarWnd* box = win.LevelBox();
-  ASSERT_NE(box, nullptr);
-  ASSERT_TRUE(box->IsShowing());
-  w.Seconds(0.5);
-  EXPECT_TRUE(w.TapAt(box, "_Claim"));
-  w.Seconds(3);
-  EXPECT_FALSE(box->IsCreated());
-  EXPECT_EQ(MsgBus::GetCoin(), balance + 100);
-  w.Seconds(2);
-  EXPECT_FALSE(box->IsCreated());
-  EXPECT_TRUE(win.IsShowing());
-  EXPECT_TRUE(w.TapAt(&win, "_NextBtn"));
-  w.Seconds(3);
-  EXPECT_FALSE(win.IsCreated());
-  EXPECT_EQ(KuvLevelData::CurrentLevel(), 21);
 }
 
 TEST(GameOverWinWndTest, TaskButtonAndItsRedDot) {
