@@ -79,7 +79,9 @@ TEST(GameResumeScenario, AnEmptyScreenDuringPlayLandsBackInTheGameAsItWas) {
     bot.Frames(60);
     ASSERT_NO_FATAL_FAILURE(EnterGame(bot, r.game));
     // Something of the player's own on the block board, so a fresh one would show.
-    if (r.game == Game::BlockPuzzle) ASSERT_EQ(bot.Run("dragshape 0 4 4"), "dragshape: placed");
+    if (r.game == Game::BlockPuzzle) {
+      ASSERT_EQ(bot.Run("dragshape 0 4 4"), "dragshape: placed");
+    }
     bot.Frames(90);
     const std::string before = bot.Run(r.state);
     ASSERT_EQ(before.rfind(std::string(r.state) + ": ", 0), 0u) << before;
