@@ -99,6 +99,7 @@ void DailyChallengeWnd::Refresh() {
     const int state = DailyChallengeData::ChestState(i);
     ui::Controller* canClaim = chest->GetController("_CanClaim");
     if (canClaim) canClaim->SetSelectedIndex(state == DailyChallengeData::Claimable ? 1 : 0);
+    chest->SetSelected(state == DailyChallengeData::Claimed);
     chest->SetGrayed(state == DailyChallengeData::Locked);
     chest->SetTouchable(state == DailyChallengeData::Claimable);
   }

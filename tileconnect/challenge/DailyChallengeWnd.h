@@ -1,8 +1,8 @@
 // The daily challenge ("DailyChallengeWnd" of package "Game", no banner): five stages shown
-// done or not, three chests (locked, claimable, claimed), the start button for the first stage
-// not yet won with the time left until the reset at local midnight, and the bottom bar with
-// its challenge entry selected. The stored data is read and the reset checked on every show,
-// and again whenever the countdown runs out or the device clock passes the reset.
+// done or not, three chests (locked, claimable, claimed: shown selected), the start button for
+// the first stage not yet won with the time left until the reset at local midnight, and the
+// bottom bar with its challenge entry selected. The stored data is read and the reset checked
+// on every show, and again whenever the countdown runs out or the device clock passes the reset.
 #pragma once
 #include <cstdint>
 #include <memory>

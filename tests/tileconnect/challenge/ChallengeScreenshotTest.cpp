@@ -12,6 +12,7 @@
 #include "tileconnect/challenge/ChallengeRewardWnd.h"
 #include "tileconnect/challenge/ChallengeTargetWnd.h"
 #include "tileconnect/challenge/ChallengeWinWnd.h"
+#include "tileconnect/challenge/DailyChallengeData.h"
 #include "tileconnect/challenge/DailyChallengeWnd.h"
 #include "tileconnect/challenge/MoreGameWnd.h"
 
@@ -53,6 +54,13 @@ TEST_P(ChallengeScreenshot, EachWindow) {
   const Case cases[] = {
       {"daily", "header", "每日挑战", daily({0, 1})},
       {"daily_done", "header", "每日挑战", daily({0, 1, 2, 3, 4})},
+      {"daily_claimed", "header", "每日挑战",
+       [daily](ChallengeWorld& w, std::unique_ptr<BaseWnd>& owned) -> BaseWnd* {
+         BaseWnd* wnd = daily({0, 1, 2, 3})(w, owned);
+         DailyChallengeData::ClaimChest(0);
+         MsgBus::PostInt(MsgId::OpenChallengeWnd, 3);
+         return wnd;
+       }},
       {"chest0", "_BtmPanel/title", "奖励![大]", chest(0, {1})},
       {"chest1", "_BtmPanel/title", "奖励![大]", chest(1, {3})},
       {"chest2", "_BtmPanel/title", "奖励![大]", chest(2, {4})},

@@ -3,6 +3,7 @@
 // puzzle's scores (`score`, `best`) and the rewarded video. Phase 2 has run.
 #pragma once
 #include <string>
+#include <utility>
 
 #include "framework/bus/MsgResults.h"
 #include "framework/effects/BeizerMgr.h"
@@ -16,7 +17,8 @@ class ChallengeWorld : public GameWorld {
 public:
   static constexpr double kFps = 30.0;
 
-  ChallengeWorld() : GameWorld(kFps) {
+  // `prefsFile`: ":memory:" or a path a later world reads again (a restart).
+  explicit ChallengeWorld(std::string prefsFile = ":memory:") : GameWorld(kFps, std::move(prefsFile)) {
     probe->Record<MsgInt>({MsgId::Start1010AddOne, MsgId::HideMain, MsgId::OpenMain, MsgId::OpenChallengeWnd,
                            MsgId::OpenKUV, MsgId::InCome, MsgId::OpenShop, MsgId::OpenTaskWnd});
     probe->Record<MsgString2>({MsgId::UmengLog});

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "framework/store/PlayerPrefsMgr.h"
 #include "framework/store/PrefKeys.h"
@@ -221,6 +224,56 @@ TEST(DailyChallengeWndTest, TheBottomBarShowsTheChallengeEntryAndPostsTheOthers)
 
 // Each chest: claimed (stored) on the tap, its prizes granted as they land, then the window
 // closes; claiming again is not possible.
+// The chest's look as the package draws it: the faded gift under a check once opened.
+struct ChestLook {
+  std::string page;
+  bool check;
+  float giftAlpha;
+};
+
+ChestLook LookOf(DailyChallengeWnd* wnd, int i) {
+  const std::string chest = "_Reward" + std::to_string(i);
+  ui::GButton* button = Button(wnd, chest);
+  const ui::Controller* state = button->GetController("button");
+  return {state->SelectedPage(), ChallengeWorld::At(wnd, chest + "/check")->IsVisible(),
+          ChallengeWorld::At(wnd, chest + "/icon")->Alpha()};
+}
+
+TEST(DailyChallengeWndTest, AClaimedChestLooksOpenedAlsoAfterARestart) {
+  const std::string prefs = (std::filesystem::temp_directory_path() /
+                             ("pairlink-chest-" + std::to_string(::getpid()) + ".sqlite")).string();
+  std::filesystem::remove(prefs);
+  {
+    ChallengeWorld w(prefs);
+    SetClock(w, 30, 9, 0, 0);
+    DailyChallengeWnd* wnd = OpenDaily(w);
+    for (int stage : {0, 1, 2, 3}) OpenDaily(w, stage);
+    const ChestLook shut = LookOf(wnd, 0);
+    EXPECT_EQ(shut.page, "up");
+    EXPECT_FALSE(shut.check);
+    ASSERT_TRUE(w.TapAt(wnd, "_Reward0"));
+    w.Seconds(0.5);
+    const ChestLook opened = LookOf(wnd, 0);
+    EXPECT_EQ(opened.page, "down");
+    EXPECT_TRUE(opened.check);
+    EXPECT_LT(opened.giftAlpha, shut.giftAlpha);
+    for (int i : {1, 2}) {
+      EXPECT_EQ(LookOf(wnd, i).page, "up") << "chest " << i << " is not claimed";
+      EXPECT_FALSE(LookOf(wnd, i).check);
+    }
+  }
+  {
+    ChallengeWorld w(prefs);
+    SetClock(w, 30, 9, 5, 0);
+    DailyChallengeWnd* wnd = OpenDaily(w);
+    EXPECT_EQ(ShownChests(wnd), (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(LookOf(wnd, 0).page, "down");
+    EXPECT_TRUE(LookOf(wnd, 0).check);
+    EXPECT_FALSE(LookOf(wnd, 1).check);
+  }
+  std::filesystem::remove(prefs);
+}
+
 TEST(DailyChallengeWndTest, EachChestPaysItsPrizesThroughTheFlights) {
   struct Case {
     int chest;
