@@ -12,7 +12,9 @@ text after a second "=". A file fails when
 - a key gathered by text_keys.py is missing;
 - a translation drops or adds a placeholder ({0}, {1} ...) or a markup tag ("[大]",
   "[color=#ff0000]", "[/color]" ...) of its key;
-- in a language written without Chinese characters, a translation still holds one.
+- in a language written without Chinese characters, a translation still holds one;
+- in a language whose nouns take a plural, a task text whose count can be 1 puts a word after
+  the number ("Log in 1 times"): such texts keep the number where it reads for one and many.
 Keys in a file that nothing uses are listed as notes. Prints every problem and exits 1 on any.
 """
 import collections
@@ -30,6 +32,11 @@ NO_HAN = {"en", "ru", "fr", "es", "ar", "ko", "pt", "de", "id", "vi"}
 PLACEHOLDER_RE = re.compile(r"\{\d+\}")
 TAG_RE = re.compile(r"\[/?[A-Za-z\u5927][^\[\]]*\]")
 HAN_RE = re.compile("[\u3400-\u4dbf\u4e00-\u9fff\uf900-\ufaff]")
+# Languages whose counted nouns change between one and many.
+PLURAL = {"en", "ru", "fr", "es", "pt", "de", "ar"}
+COUNTED_WORD_RE = re.compile(r"\{0\}\s+(\w+)")
+# Counted words that read the same for one and many.
+SAME_FOR_ONE = {"fois", "Level"}
 
 
 def tags_of(text):
@@ -95,6 +102,26 @@ def check_translation(code, key, translation, where, problems):
         problems.append("%s: translation of %r still has Chinese text: %r" % (where, key, translation))
 
 
+def counted_from_one(task_path):
+    """{Desc key: "Task.txt:N"} of the task rows whose target count is 1."""
+    if not os.path.isfile(task_path):
+        return {}
+    with open(task_path, encoding="utf-8") as f:
+        lines = [l for l in f.read().replace("\r", "\n").split("\n") if l]
+    if len(lines) <= 2:
+        return {}
+    names = lines[1].split("\t")
+    if "Desc" not in names or "IntParams" not in names:
+        return {}
+    desc, target = names.index("Desc"), names.index("IntParams")
+    found = {}
+    for number, line in enumerate(lines[2:], 3):
+        cells = line.split("\t")
+        if len(cells) > max(desc, target) and cells[target].strip() == "1" and "{0}" in cells[desc]:
+            found.setdefault(cells[desc], "%s:%d" % (os.path.basename(task_path), number))
+    return found
+
+
 def check_all(root, assets=None, notes=None):
     """Problems found (empty when all is well); unused keys go to `notes` when given."""
     assets = assets or os.path.join(root, "assets")
@@ -106,6 +133,7 @@ def check_all(root, assets=None, notes=None):
         if key != key.strip() or "=" in key or "\n" in key or "\r" in key:
             problems.append("key %r (%s) cannot be written in a language file" % (key, places[0]))
     folder = os.path.join(assets, "cfg", "locales")
+    from_one = counted_from_one(os.path.join(assets, "cfg", "Task.txt"))
     for code in CODES:
         table = read_language_file(os.path.join(folder, code + ".txt"), problems)
         if table is None:
@@ -117,6 +145,10 @@ def check_all(root, assets=None, notes=None):
         for key, translation in sorted(table.items()):
             if translation:
                 check_translation(code, key, translation, name, problems)
+            counted = COUNTED_WORD_RE.search(translation)
+            if code in PLURAL and key in from_one and counted and counted.group(1) not in SAME_FOR_ONE:
+                problems.append("%s: %r counts from 1 (%s) but %r puts a counted word after the number"
+                                % (name, key, from_one[key], translation))
             if notes is not None and key not in gathered:
                 notes.append("%s: %r is used nowhere" % (name, key))
     return problems

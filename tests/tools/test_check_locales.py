@@ -76,6 +76,8 @@ class CheckLocalesTest(unittest.TestCase):
             ("ja", lambda t: "\n".join(reversed(t.rstrip("\n").split("\n"))) + "\n", "out of order"),
             ("ar", lambda t: "\ufeff" + t, "byte-order mark"),
             ("zh-TW", lambda t: t.replace("\n", "\r\n"), "carriage returns"),
+            ("en", replace_line("登录游戏{0}次", "登录游戏{0}次=Log in {0} times"), "counts from 1"),
+            ("pt", replace_line("完成{0}个关卡", "完成{0}个关卡=Complete {0} níveis"), "counts from 1"),
         ]
         for code, change, expected in cases:
             with self.subTest(code=code, expected=expected):
