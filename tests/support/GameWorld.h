@@ -30,9 +30,13 @@ public:
   explicit GameWorld(double framesPerSecond, std::string prefsFile = ":memory:")
       : fps(framesPerSecond), t(1.0 / framesPerSecond, std::move(prefsFile)), probeOwner_(std::make_unique<PostProbe>()) {
     probe = probeOwner_.get();
-    stage = &t.app->CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
-    stage->Root().Packages().SetAssetRoot(PAIRLINK_ASSET_DIR);
-    stage->SetDrawOnlyForScreenshots(!DrawEveryFrame());
+    AddStage();
+  }
+  // A world on a data folder, seed or disk the test chooses.
+  explicit GameWorld(const TestAppSetup& setup)
+      : fps(1.0 / setup.stepSeconds), t(setup), probeOwner_(std::make_unique<PostProbe>()) {
+    probe = probeOwner_.get();
+    AddStage();
   }
   GameWorld(const GameWorld&) = delete;
   GameWorld& operator=(const GameWorld&) = delete;
@@ -108,6 +112,12 @@ public:
   PostProbe* probe = nullptr;  // owned by the hub once booted
 
 private:
+  void AddStage() {
+    stage = &t.app->CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
+    stage->Root().Packages().SetAssetRoot(PAIRLINK_ASSET_DIR);
+    stage->SetDrawOnlyForScreenshots(!DrawEveryFrame());
+  }
+
   std::unique_ptr<PostProbe> probeOwner_;
 };
 

@@ -1,6 +1,7 @@
 // Shared by the framework core tests: a headless engine app with in-memory prefs, and a
 // module that writes every message it handles into a journal.
 #pragma once
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -24,17 +25,32 @@ inline bool DrawEveryFrame() {
   return v != nullptr && v[0] == '1';
 }
 
+// How a test app starts when a test needs more than the frame step and the prefs file.
+struct TestAppSetup {
+  double stepSeconds = 1.0 / 60.0;
+  std::string prefsFile = ":memory:";
+  std::string dataDir;  // a folder several runs share; empty: the app's own temporary one
+  unsigned seed = 1;
+  std::int64_t freeDisk = -1;  // -1: the fake device's own figure
+};
+
 class TestApp {
 public:
-  explicit TestApp(double stepSeconds = 1.0 / 60.0, std::string prefsFile = ":memory:") {
+  explicit TestApp(double stepSeconds = 1.0 / 60.0, std::string prefsFile = ":memory:")
+      : TestApp(Setup(stepSeconds, std::move(prefsFile))) {}
+  explicit TestApp(const TestAppSetup& setup) {
+    const std::string data = setup.dataDir.empty() ? dir.path() : setup.dataDir;
     engine::AppConfig config;
     config.assetRoot = PAIRLINK_ASSET_DIR;
-    config.dataPath = dir.path();
-    config.prefsFile = std::move(prefsFile);
-    config.seed = 1;
-    auto backend = std::make_unique<engine::HeadlessBackend>(720, 1280, stepSeconds);
+    config.dataPath = data;
+    config.prefsFile = setup.prefsFile;
+    config.seed = setup.seed;
+    auto backend = std::make_unique<engine::HeadlessBackend>(720, 1280, setup.stepSeconds);
     backend_ = backend.get();
-    app = std::make_unique<engine::App>(config, std::move(backend), std::make_unique<engine::FakeDevice>(dir.path()));
+    auto device = std::make_unique<engine::FakeDevice>(data);
+    if (setup.freeDisk >= 0) device->freeDisk = setup.freeDisk;
+    device_ = device.get();
+    app = std::make_unique<engine::App>(config, std::move(backend), std::move(device));
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) app->Frame();
@@ -45,12 +61,21 @@ public:
     backend_->Inject(e);
   }
   engine::HeadlessBackend& backend() { return *backend_; }
+  engine::FakeDevice& device() { return *device_; }
 
   engine::test::TempDir dir;  // declared first: outlives the app
   std::unique_ptr<engine::App> app;
 
 private:
+  static TestAppSetup Setup(double stepSeconds, std::string prefsFile) {
+    TestAppSetup setup;
+    setup.stepSeconds = stepSeconds;
+    setup.prefsFile = std::move(prefsFile);
+    return setup;
+  }
+
   engine::HeadlessBackend* backend_ = nullptr;
+  engine::FakeDevice* device_ = nullptr;
 };
 
 using Journal = std::vector<std::string>;

@@ -123,7 +123,7 @@ TEST_F(CrossPromoTest, TappingInstallingAndReopeningReportsOneDownloadAndOneInst
 
   xdg.Install("org.example.Alpha");
   w->Open();
-  EXPECT_EQ(w->probe->Count("CompleteTask 8 1"), 1);
+  EXPECT_EQ(w->probe->Count("CompleteTask 8 1 1"), 1);
   EXPECT_EQ(w->Shown().size(), 1u);  // the installed app is not shown
   EXPECT_NE(w->Window()->GetView()->GetChild("_DescLab")->Text().find("1/3"), std::string::npos);
   ASSERT_TRUE(w->RunUntil([&] { return !w->promo->ReportInFlight() && !server.Reports().empty(); }));
@@ -138,7 +138,7 @@ TEST_F(CrossPromoTest, TappingInstallingAndReopeningReportsOneDownloadAndOneInst
   w.reset();
   PromoWorld again(data.path(), &server);
   again.RunFor(0.5);
-  EXPECT_EQ(again.probe->Count("CompleteTask 8 1"), 0);
+  EXPECT_EQ(again.probe->Count("CompleteTask 8 1 1"), 0);
   EXPECT_EQ(server.Reports().size(), 1u);
 }
 
@@ -152,7 +152,7 @@ TEST_F(CrossPromoTest, AnInstallFoundAtTheNextStartCountsOnce) {
   xdg.Install("org.example.Alpha", true);
   PromoWorld next(data.path(), &server);
   ASSERT_TRUE(next.RunUntil([&] { return !server.Reports().empty() && !next.promo->ReportInFlight(); }));
-  EXPECT_EQ(next.probe->Count("CompleteTask 8 1"), 1);
+  EXPECT_EQ(next.probe->Count("CompleteTask 8 1 1"), 1);
   EXPECT_EQ(server.Reports(), std::vector<std::string>{"1|" + kAppKey});
   EXPECT_EQ(next.StoredNewUsers(), 0);
 }
@@ -254,11 +254,11 @@ TEST_F(CrossPromoTest, BadAnswersAndASilentServerLeaveTheStoredListAndTheGameRun
     EXPECT_EQ(w.Stored(), stored);
     EXPECT_EQ(CrossPromoModule::ReadyGames.size(), 3u);
     // The game goes on: the window opens on the stored apps and frames keep coming.
-    const double before = w.app->time().unscaledTime();
+    const double before = w.t.app->time().unscaledTime();
     w.Open();
     EXPECT_EQ(w.Shown().size(), 2u);
     w.Close();
-    EXPECT_GT(w.app->time().unscaledTime(), before);
+    EXPECT_GT(w.t.app->time().unscaledTime(), before);
   }
 }
 

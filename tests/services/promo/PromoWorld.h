@@ -1,78 +1,43 @@
-// A headless app for the cross-promotion tests, on a data folder that can outlive it (a
-// second world on the same folder is the next launch): the UI stage on the shipped packages,
-// the window manager, the desktop native bridge, downloads, the cross-promotion module
-// pointed at a loopback PromoServer, and a probe that records the tasks, analytics events and
-// windows the module posts. Phase 2 has run; the gate is open unless told otherwise.
+// The cross-promotion tests' world over the shared game world, on a data folder that can
+// outlive it (a second world on the same folder is the next launch): the window manager, the
+// desktop native bridge, downloads and the cross-promotion module pointed at a loopback
+// PromoServer; the probe records the tasks, analytics events and windows the module posts.
+// Phase 2 has run; the gate is open unless told otherwise.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/App.h"
 #include "engine/Device.h"
-#include "engine/headless/HeadlessBackend.h"
-#include "framework/bus/MsgBus.h"
-#include "framework/bus/MsgRecords.h"
 #include "framework/config/Settings.h"
-#include "framework/core/MainScript.h"
-#include "framework/core/ModuleHub.h"
-#include "framework/core/ScreenInfo.h"
 #include "framework/net/DownloadJson.h"
 #include "framework/ui/PackageModule.h"
-#include "framework/ui/UiStage.h"
 #include "framework/ui/WndMgr.h"
 #include "services/bridge/DesktopUtils.h"
 #include "services/bridge/SDKUtils.h"
 #include "services/promo/CrossPromoModule.h"
 #include "services/promo/MoreGameWnd2.h"
 #include "tests/services/promo/PromoServer.h"
-#include "ui/GComponent.h"
+#include "tests/support/GameWorld.h"
 #include "ui/GButton.h"
 #include "ui/GList.h"
-#include "ui/GRoot.h"
 #include "ui/Package.h"
 
 namespace pl::test {
 
-class PromoProbe : public GameModule {
-public:
-  void InitMgr() override {
-    Register(MsgId::CompleteTask, [this](IMsg* m) -> IMsgResult* {
-      if (auto* t = dynamic_cast<MsgTaskType*>(m))
-        posted.push_back("CompleteTask " + std::to_string(t->_TaskType) + " " + std::to_string(t->_Value));
-      return nullptr;
-    });
-    Register(MsgId::UmengLog, [this](IMsg* m) -> IMsgResult* {
-      if (auto* s = dynamic_cast<MsgString2*>(m)) posted.push_back("UmengLog " + s->_Text1 + " " + s->_Text2);
-      return nullptr;
-    });
-    for (MsgId id : {MsgId::OpenTaskWnd, MsgId::OnYoutube})
-      Register(id, [this, id](IMsg*) -> IMsgResult* {
-        posted.push_back(std::string(MsgIdName(id)));
-        return nullptr;
-      });
-  }
-  int Count(const std::string& entry) const {
-    int n = 0;
-    for (const auto& p : posted) n += p == entry ? 1 : 0;
-    return n;
-  }
-  std::vector<std::string> posted;
-};
-
-class PromoWorld {
+class PromoWorld : public GameWorld {
 public:
   static constexpr double kStep = 0.05;
 
   // `server` null: the hosts stay as the settings file has them (empty).
   PromoWorld(const std::string& dataDir, PromoServer* server, std::function<bool()> gate = [] { return true; },
-             std::int64_t freeDisk = 8LL << 30) {
+             std::int64_t freeDisk = 8LL << 30)
+      : GameWorld(TestAppSetup{kStep, "prefs.sqlite", dataDir, 7, freeDisk}) {
     Settings& s = Settings::Current();
     s.Reset();
     std::string error;
@@ -81,25 +46,11 @@ public:
       s.Set("promoHost", server->Url() + "/");
       s.Set("matrixEndpoint", server->Url());
     }
-    engine::AppConfig config;
-    config.assetRoot = PAIRLINK_ASSET_DIR;
-    config.dataPath = dataDir;
-    config.prefsFile = "prefs.sqlite";
-    config.seed = 7;
-    auto device = std::make_unique<engine::FakeDevice>(dataDir);
-    device->freeDisk = freeDisk;
-    device_ = device.get();
-    app = std::make_unique<engine::App>(config, std::make_unique<engine::HeadlessBackend>(720, 1280, kStep),
-                                        std::move(device));
-    stage = &app->CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
-    stage->Root().Packages().SetAssetRoot(PAIRLINK_ASSET_DIR);
+    probe->Record<MsgTaskType>({MsgId::CompleteTask});
+    probe->Record<MsgString2>({MsgId::UmengLog});
+    probe->Record<MsgInt>({MsgId::OpenTaskWnd, MsgId::OnYoutube});
     BootConfig boot;
     boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
-    boot.modules.Set(ModuleSlot::Analytics, [this]() -> std::unique_ptr<IModule> {
-      auto p = std::make_unique<PromoProbe>();
-      probe = p.get();
-      return p;
-    });
     boot.modules.Set(ModuleSlot::CrossPromo, [this, gate]() -> std::unique_ptr<IModule> {
       auto m = std::make_unique<CrossPromoModule>(gate);
       promo = m.get();
@@ -108,21 +59,15 @@ public:
     boot.modules.Set<PackageModule>(ModuleSlot::Package);
     boot.startComponents.push_back([](engine::GameObject& o) { o.AddComponent<DownloadJson>(); });
     boot.serviceComponents.push_back([](engine::GameObject& o) { o.AddComponent<SDKUtils>(); });
-    main = &app->CreateObject(MainScript::ObjectName).AddComponent<MainScript>(std::move(boot));
-    ScreenInfo::SetMetrics(720, 1280, 0);
-    Frames(1);
-    MsgBus::PostNil(MsgId::InitMgrCtrl);
+    Boot(std::move(boot));
     Frames(1);
     stage->Root().Packages().AddPackage("UI/Game");
   }
   ~PromoWorld() {
-    app.reset();
+    t.app.reset();
     Settings::Current().Reset();
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) app->Frame();
-  }
   // Frames, with real pauses for the network, until `done` or about eight seconds.
   bool RunUntil(const std::function<bool()>& done) {
     for (int i = 0; i < 800; ++i) {
@@ -142,9 +87,9 @@ public:
   }
 
   DesktopUtils& Bridge() { return *dynamic_cast<DesktopUtils*>(SDKUtils::_inst); }
-  engine::FakeDevice& Device() { return *device_; }
-  std::string Stored() { return app->prefs().GetString(CrossPromoModule::Key); }
-  int StoredNewUsers() { return app->prefs().GetInt(CrossPromoModule::NewUserKey, 0); }
+  engine::FakeDevice& Device() { return t.device(); }
+  std::string Stored() { return t.app->prefs().GetString(CrossPromoModule::Key); }
+  int StoredNewUsers() { return t.app->prefs().GetInt(CrossPromoModule::NewUserKey, 0); }
 
   // Opens the window (with a callback that counts its calls) and lets it show.
   void Open() {
@@ -161,9 +106,7 @@ public:
     return names;
   }
   void Tap(const ui::GObject& obj) {
-    const ui::Vec2 p = obj.LocalToGlobal({obj.Width() / 2, obj.Height() / 2});
-    stage->Root().HandleTouch({engine::TouchPhase::Began, p.x, p.y});
-    stage->Root().HandleTouch({engine::TouchPhase::Ended, p.x, p.y});
+    TapCentre(obj);
     Frames(1);
   }
   void TapShown(const std::string& name) {
@@ -176,7 +119,7 @@ public:
   void Back() {
     engine::BackendEvent e;
     e.kind = engine::BackendEvent::Kind::Back;
-    dynamic_cast<engine::HeadlessBackend&>(app->backend()).Inject(e);
+    t.backend().Inject(e);
     Frames(10);
   }
   void Close() {
@@ -184,15 +127,8 @@ public:
     Frames(10);
   }
 
-  std::unique_ptr<engine::App> app;
-  UiStage* stage = nullptr;
-  MainScript* main = nullptr;
-  PromoProbe* probe = nullptr;
   CrossPromoModule* promo = nullptr;
   int closeCallbacks = 0;
-
-private:
-  engine::FakeDevice* device_ = nullptr;
 };
 
 }  // namespace pl::test
