@@ -132,10 +132,8 @@ TEST_F(KuvPlayCtrlTest, TimeOutOffersAContinueWithHalfTheLevelTime) {
 TEST_F(KuvPlayCtrlTest, MatchCountsPathCellsAndStoresTheKeys) {
   SetLevel(1);
   Start(1);
-  const test::LinkPair pair = test::LinkablePair(ctrl);
-  ASSERT_TRUE(pair);
-  LLLBox* a = pair.a;
-  LLLBox* b = pair.b;
+  const auto [a, b, route] = test::LinkablePair(ctrl);
+  ASSERT_TRUE(a && b);
   // The demonstration search finds a route but removes nothing.
   CellPath demo;
   EXPECT_TRUE(ctrl.Match(*a, *b, demo, true, false));

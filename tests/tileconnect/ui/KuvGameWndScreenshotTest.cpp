@@ -14,7 +14,6 @@ namespace {
 
 using test::BoardWorld;
 using test::LinkablePair;
-using test::LinkPair;
 using test::RefusedPair;
 
 struct Rect {
@@ -130,10 +129,8 @@ TEST(KuvGameWndScreenshotTest, GiftCoinsArrive) {
 TEST(KuvGameWndScreenshotTest, LinkLine) {
   BoardWorld w;
   w.Start(7);
-  const LinkPair pair = LinkablePair(w.ctrl);
-  ASSERT_TRUE(pair);
-  LLLBox* a = pair.a;
-  LLLBox* b = pair.b;
+  const auto [a, b, route] = LinkablePair(w.ctrl);
+  ASSERT_TRUE(a && b);
   w.TapTile(*a);
   w.TapTile(*b);
   w.Seconds(0.15);

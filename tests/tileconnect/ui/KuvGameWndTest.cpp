@@ -43,11 +43,8 @@ TEST(KuvGameWndTest, BoardShowsOneButtonPerTileAtItsCell) {
 TEST(KuvGameWndTest, TappingALinkablePairRemovesItAndDrawsTheLine) {
   BoardWorld w;
   w.Start(7);
-  const LinkPair pair = LinkablePair(w.ctrl);
-  ASSERT_TRUE(pair);
-  LLLBox* a = pair.a;
-  LLLBox* b = pair.b;
-  const CellPath& path = pair.path;
+  const auto [a, b, path] = LinkablePair(w.ctrl);
+  ASSERT_TRUE(a && b);
   const int ax = a->X, ay = a->Y, bx = b->X, by = b->Y;
   const int live = w.ctrl.LiveCount();
 
@@ -167,10 +164,8 @@ TEST(KuvGameWndTest, TapBetweenTilesSelectsTheNearest) {
 TEST(KuvGameWndTest, ShiftGlidesTilesToTheirNewCells) {
   BoardWorld w;
   w.Start(6);  // slides down after the first pair
-  const LinkPair pair = LinkablePair(w.ctrl);
-  ASSERT_TRUE(pair);
-  LLLBox* a = pair.a;
-  LLLBox* b = pair.b;
+  const auto [a, b, route] = LinkablePair(w.ctrl);
+  ASSERT_TRUE(a && b);
   w.TapTile(*a);
   w.TapTile(*b);
   int away = 0;
@@ -307,10 +302,8 @@ TEST(KuvGameWndTest, StarCollectSoundsQueueAndNeedTheSound) {
 TEST(KuvGameWndTest, RemovedUfoTileLaunchesASaucer) {
   BoardWorld w;
   w.Start(7);
-  const LinkPair pair = LinkablePair(w.ctrl);
-  ASSERT_TRUE(pair);
-  LLLBox* a = pair.a;
-  LLLBox* b = pair.b;
+  const auto [a, b, route] = LinkablePair(w.ctrl);
+  ASSERT_TRUE(a && b);
   a->isUFO = true;
   w.TapTile(*a);
   w.TapTile(*b);
@@ -325,10 +318,8 @@ TEST(KuvGameWndTest, RemovedUfoTileLaunchesASaucer) {
 TEST(KuvGameWndTest, BombFuseBurnsWarnsAndStopsWithItsTile) {
   BoardWorld w;
   w.Start(7);
-  const LinkPair pair = LinkablePair(w.ctrl);
-  ASSERT_TRUE(pair);
-  LLLBox* bomb = pair.a;
-  LLLBox* mate = pair.b;
+  const auto [bomb, mate, route] = LinkablePair(w.ctrl);
+  ASSERT_TRUE(bomb && mate);
   bomb->Set_MaxTime(100000);
   w.ctrl.RandomPos(true, true);  // the same deal shown again, now with the fuse
   ASSERT_TRUE(w.wnd.HasBombFuse());
