@@ -26,6 +26,11 @@ void MainFlowModule::InitMgr() {
     if (mainWnd_ && mainWnd_->IsShowing()) mainWnd_->Hide();
     return nullptr;
   });
+  // A task can become claimable (or be claimed elsewhere) while the window stays up.
+  Register(MsgId::TaskRed, [this](IMsg*) -> IMsgResult* {
+    if (mainWnd_ && mainWnd_->IsShowing() && onTaskRed_) onTaskRed_(*mainWnd_);
+    return nullptr;
+  });
   Register(MsgId::OpenExitWnd, [this](IMsg*) {
     if (!exitWnd_) exitWnd_ = std::make_unique<ExitWnd>();
     exitWnd_->Open();

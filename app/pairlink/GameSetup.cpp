@@ -113,7 +113,10 @@ MainScript& StartGame(engine::App& app) {
   boot.modules.Set<GameServicesModule>(ModuleSlot::GameServices);
   boot.modules.Set(ModuleSlot::MainFlow, [] {
     auto flow = std::make_unique<MainFlowModule>();
-    flow->SetMainWndFactory([] { return std::unique_ptr<BaseWnd>(std::make_unique<KuvMainWnd>()); });
+    flow->SetMainWndFactory([] { return std::unique_ptr<BaseWnd>(std::make_unique<KuvMainWnd>()); },
+                            [](BaseWnd& wnd) {
+                              if (auto* main = dynamic_cast<KuvMainWnd*>(&wnd)) main->RefreshRed();
+                            });
     return std::unique_ptr<IModule>(std::move(flow));
   });
   boot.modules.Set(ModuleSlot::DayReward, [] { return CreateDayRewardModule(); });

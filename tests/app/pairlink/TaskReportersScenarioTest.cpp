@@ -6,8 +6,10 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "economy/TaskData.h"
+#include "economy/TaskModule.h"
 #include "economy/TaskType.h"
 #include "framework/config/Settings.h"
 #include "framework/net/JsonUtil.h"
@@ -15,6 +17,8 @@
 #include "tests/app/pairlink/GameBot.h"
 #include "tileconnect/KuvData.h"
 #include "tileconnect/KuvLevelData.h"
+#include "ui/Controller.h"
+#include "ui/GComponent.h"
 
 namespace pl::test {
 namespace {
@@ -67,6 +71,41 @@ TEST(TaskReportersScenario, EachReporterReachesTheStore) {
   now = Progress(bot);
   EXPECT_EQ(now[K(TaskType::Daily_PlayGame)] - start.at(K(TaskType::Daily_PlayGame)), 1);
   Settings::Current().Reset();
+}
+
+// The red dot on the main window's task entry, or -1 without the window.
+int MainTaskDot() {
+  WndMgr* mgr = WndMgr::Instance();
+  for (IWnd* w : mgr ? mgr->Windows() : std::vector<IWnd*>{})
+    if (auto* wnd = dynamic_cast<BaseWnd*>(w); wnd && wnd->ComponentName() == "MainWnd" && wnd->GetView())
+      if (auto* bar = wnd->GetView()->GetChildAs<ui::GComponent>("_BottomBtn"))
+        if (ui::Controller* red = bar->GetController("RedStatus")) return red->SelectedIndex();
+  return -1;
+}
+
+// The main window stays up while the task store's once-a-second count changes: its dot goes
+// out when nothing is left to claim and lights when a share makes a task claimable.
+TEST(TaskReportersScenario, TheMainWindowsTaskDotFollowsTheTasksWhileItIsOpen) {
+  Bot bot(true);
+  ASSERT_TRUE(bot.WaitForWindow("MainWnd"));
+  bot.Frames(70);
+  ASSERT_EQ(MainTaskDot(), 1) << "the day's login is ready to claim";
+  TaskModule* tasks = bot.Main().Hub()->Find<TaskModule>();
+  ASSERT_NE(tasks, nullptr);
+  for (TaskData& t : tasks->Data()->List())
+    if (t.IsComplete()) t._Claimed = true;
+  bot.Frames(70);
+  EXPECT_EQ(MainTaskDot(), 0) << "nothing is left to claim";
+  // Shown again with nothing to claim, so the share below is what lights the dot.
+  bot.Run("post HideMain");
+  bot.Run("post OpenMain");
+  ASSERT_TRUE(bot.WaitForWindow("MainWnd"));
+  ASSERT_EQ(MainTaskDot(), 0);
+
+  bot.Run("post OnShare");
+  bot.Frames(70);
+  EXPECT_EQ(MainTaskDot(), 1) << "the share task is ready without reopening the window";
+  EXPECT_EQ(bot.TopWindow(), "MainWnd");
 }
 
 }  // namespace
