@@ -13,13 +13,20 @@
 namespace ui {
 namespace {
 
-TEST(ScreenshotTest, ShowcaseRendersToPng) {
-  engine::Resources res(test::DataDir());
-  auto renderer = engine::Renderer::CreateOffscreen(450, 800, res);
-  ASSERT_TRUE(renderer);
+// A 450 × 800 offscreen picture of a UI root drawn with the shipped fonts.
+class ScreenshotTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(renderer);
+    root.SetWindowSize(450, 800);
+    root.SetRenderer(renderer.get());
+  }
+  engine::Resources res{test::DataDir()};
+  std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateOffscreen(450, 800, res);
   GRoot root;
-  root.SetWindowSize(450, 800);
-  root.SetRenderer(renderer.get());
+};
+
+TEST_F(ScreenshotTest, ShowcaseRendersToPng) {
   root.Packages().SetAssetRoot(test::DataDir());
   ASSERT_TRUE(root.Packages().AddPackage("UI/Sample"));
   GObject* view = root.AddChild(root.Packages().CreateObject("Sample", "Showcase"));
@@ -61,13 +68,7 @@ TEST(ScreenshotTest, ShowcaseRendersToPng) {
 // With the real font, wrapped lines keep inside the field: the spaces between words count
 // when a line is filled. A shrinking field that wraps makes its font smaller until every
 // line fits its height too.
-TEST(ScreenshotTest, WrappedTextKeepsInsideItsField) {
-  engine::Resources res(test::DataDir());
-  auto renderer = engine::Renderer::CreateOffscreen(450, 800, res);
-  ASSERT_TRUE(renderer);
-  GRoot root;
-  root.SetWindowSize(450, 800);
-  root.SetRenderer(renderer.get());
+TEST_F(ScreenshotTest, WrappedTextKeepsInsideItsField) {
   const std::string text = "Impossible de relier des tuiles avec plus de trois lignes !";
   struct Case {
     AutoSize mode;

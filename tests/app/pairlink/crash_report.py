@@ -9,11 +9,12 @@ import json
 import os
 import shutil
 import signal
-import subprocess
 import sys
 import threading
 import time
 import urllib.parse
+
+from script_game import ScriptGame
 
 PAIRLINK, SETTINGS, DATA = sys.argv[1:4]
 REPORT = os.path.join(DATA, "crash-report.txt")
@@ -33,27 +34,8 @@ class LogHandler(http.server.BaseHTTPRequestHandler):
         pass
 
 
-class Game:
-    def __init__(self, settings):
-        self.proc = subprocess.Popen([PAIRLINK, "--headless", "--data-dir", DATA, "--settings", settings,
-                                      "--script", "-"],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                     text=True, bufsize=1)
-
-    def run(self, command):
-        self.proc.stdin.write(command + "\n")
-        self.proc.stdin.flush()
-        while True:
-            line = self.proc.stdout.readline()
-            if not line:
-                raise SystemExit("pairlink ended while answering %r" % command)
-            line = line.rstrip("\n")
-            if line.startswith(command.split()[0] + ":") or line.startswith("error:"):
-                return line
-
-    def quit(self):
-        self.run("quit")
-        return self.proc.wait()
+def Game(settings):
+    return ScriptGame(PAIRLINK, DATA, "--settings", settings)
 
 
 def crash_reports():

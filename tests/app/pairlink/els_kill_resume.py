@@ -13,26 +13,14 @@ import sqlite3
 import subprocess
 import sys
 
+from script_game import ScriptGame
+
 PAIRLINK, BLOCKBOARD, DATA = sys.argv[1:4]
 
 
-class Game:
+class Game(ScriptGame):
     def __init__(self):
-        self.proc = subprocess.Popen([PAIRLINK, "--headless", "--data-dir", DATA, "--script", "-"],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                     text=True, bufsize=1)
-
-    def run(self, command):
-        self.proc.stdin.write(command + "\n")
-        self.proc.stdin.flush()
-        while True:
-            line = self.proc.stdout.readline()
-            if not line:
-                raise SystemExit("pairlink ended while answering %r" % command)
-            line = line.rstrip("\n")
-            # Each command answers with one line starting with its name (tree adds more).
-            if line.startswith(command.split()[0] + ":") or line.startswith("error:"):
-                return line
+        super().__init__(PAIRLINK, DATA)
 
     def open_block_game(self):
         self.run("wait 3000")
@@ -61,9 +49,6 @@ class Game:
         self.proc.send_signal(signal.SIGKILL)
         self.proc.wait()
 
-    def quit(self):
-        self.run("quit")
-        self.proc.wait()
 
 
 def fit(view, slot):
