@@ -60,6 +60,19 @@ std::vector<Item> Split(std::u32string_view p, FontSource& fonts) {
   return items;
 }
 
+bool IsNumberSeparator(char32_t cp) { return cp == U':' || cp == U'/' || cp == U'.' || cp == U','; }
+
+// One separator between two numbers belongs to the number (BiDi rule W4), so a time, a date
+// or a decimal keeps its reading order inside right-to-left text: "03:34", not "34:03".
+void JoinNumberSeparators(std::u32string_view p, std::vector<Item>& items) {
+  for (std::size_t i = 1; i + 1 < items.size(); ++i) {
+    Item& it = items[i];
+    if (it.kind == Kind::None && it.end - it.begin == 1 && IsNumberSeparator(p[it.begin]) &&
+        items[i - 1].kind == Kind::Number && items[i + 1].kind == Kind::Number)
+      it.kind = Kind::Number;
+  }
+}
+
 // Neighbours of one face and level shape as one run.
 std::vector<Item> Merge(const std::vector<Item>& items) {
   std::vector<Item> runs;
@@ -123,6 +136,7 @@ public:
   ParagraphLayout(std::u32string_view p, FontSource& fonts) : p_(p), fonts_(fonts) {
     rtl_ = FirstStrongIsRtl(p);
     items_ = Split(p, fonts);
+    JoinNumberSeparators(p, items_);
     ResolveLevels(items_, rtl_);
     items_ = Merge(items_);
   }
@@ -223,6 +237,7 @@ private:
 std::vector<Run> Itemize(std::u32string_view paragraph, FontSource& fonts, bool& rtlParagraph) {
   rtlParagraph = FirstStrongIsRtl(paragraph);
   std::vector<Item> items = Split(paragraph, fonts);
+  JoinNumberSeparators(paragraph, items);
   ResolveLevels(items, rtlParagraph);
   items = Merge(items);
   std::vector<Run> runs;

@@ -1,6 +1,7 @@
 // Text layout without any font library: splits text into runs over a font chain (one font
 // per run, chosen by glyph coverage), gives each run its direction with a simple BiDi
-// (paragraph direction from its first strong character), wraps lines at spaces and
+// (paragraph direction from its first strong character; one ':' '/' '.' or ',' between digits
+// stays inside the number, so "03:34" reads the same in Arabic), wraps lines at spaces and
 // between CJK characters, and puts each line's runs in visual order.
 // Widths come from a FontSource, so layout is tested with a fake one.
 #pragma once

@@ -92,6 +92,14 @@ TEST(TextLayoutTest, BidiOrdersRunsVisually) {
       {"العربية 2026 abc", "0:abc|0: |0:2026|2:العربية ", true},
       {"abc 12 def", "0:abc 12 def", false},
       {"plain", "0:plain", false},
+      // A time, a date or a decimal is one number: one separator between digits joins them.
+      {"الوقت 03:34", "0:03:34|2:الوقت ", true},
+      {"عربي 03:34:05", "0:03:34:05|2:عربي ", true},
+      {"عربي 12/31", "0:12/31|2:عربي ", true},
+      {"عربي 1,000.5", "0:1,000.5|2:عربي ", true},
+      {"ab عربي 03:34", "0:ab |0:03:34|2:عربي ", false},
+      // Two separators, or one with a space, keep the numbers apart.
+      {"عربي 12:: 34", "0:34|0::: |0:12|2:عربي ", true},
   };
   for (const Case& c : cases) {
     const Layout l = LayoutText(DecodeUtf8(c.text), f, 0);

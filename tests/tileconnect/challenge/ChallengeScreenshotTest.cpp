@@ -1,4 +1,4 @@
-// The challenge windows drawn offscreen in English and Chinese, written as
+// The challenge windows drawn offscreen in English, Chinese and Arabic, written as
 // challenge_<window>_<language>.png under the build folder to be looked at; each must show
 // its title in that language.
 #include <gtest/gtest.h>
@@ -111,7 +111,7 @@ TEST_P(ChallengeScreenshot, EachWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ChallengeScreenshot,
-                         ::testing::Values(Lang{"English", "en"}, Lang{"ChineseSimplified", "zh"}),
+                         ::testing::Values(Lang{"English", "en"}, Lang{"ChineseSimplified", "zh"}, Lang{"Arabic", "ar"}),
                          [](const ::testing::TestParamInfo<Lang>& p) { return std::string(p.param.suffix); });
 
 }  // namespace
