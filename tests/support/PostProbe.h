@@ -29,6 +29,13 @@ public:
         return nullptr;
       });
   }
+  // Records every post of `ids` as `Record` does, then answers it from the record (null for a
+  // nil one), for a stand-in that acts on what it is asked.
+  template <class R>
+  void Record(std::initializer_list<MsgId> ids, std::function<IMsgResult*(R*)> answer) {
+    for (MsgId id : ids)
+      Register(id, [this, id, answer](IMsg* m) -> IMsgResult* { return answer(Keep<R>(id, m)); });
+  }
   // ShowVideo is recorded, counted in `videos` and answered at once with `videoWatched`.
   void StandInForVideos() {
     Register(MsgId::ShowVideo, [this](IMsg* m) -> IMsgResult* {

@@ -18,7 +18,7 @@ namespace pl::test {
 namespace {
 
 struct RunnerWorld {
-  RunnerWorld() : w({MsgId::GetCoin}, {{MsgId::GetCoin, [](const Posted&) { return MsgRstInt::Create(100); }}}) {
+  RunnerWorld() : w([](PostProbe& p) { p.Reply(MsgId::GetCoin, [] { return MsgRstInt::Create(100); }); }) {
     wnd.Open();
     w.Seconds(0.5);
     wnd.CoinButton()->OnClick([this](ui::EventContext&) { ++clicks; });

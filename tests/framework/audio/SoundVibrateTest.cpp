@@ -17,7 +17,7 @@ using Kind = engine::Audio::Kind;
 
 struct SoundWorld {
   SoundWorld()
-      : w({}, {}, [this](ModuleList& list) {
+      : w({}, [this](ModuleList& list) {
           list.Set(ModuleSlot::Sound, [this]() -> std::unique_ptr<IModule> {
             return std::make_unique<SoundMgr>([this] { return audio.get(); });
           });
@@ -115,7 +115,7 @@ TEST(VibrateMgr, DeviceFactorsLengthenTheRequest) {
 
 TEST(VibrateMgr, VibratesThroughTheNativeLinkOnlyWhenEnabled) {
   RecordingLink link;
-  WndWorld w({}, {}, [](ModuleList& list) { list.Set<VibrateMgr>(ModuleSlot::Vibrate); });
+  WndWorld w({}, [](ModuleList& list) { list.Set<VibrateMgr>(ModuleSlot::Vibrate); });
   MsgBus::PostNil(MsgId::InitMgrCtrl);
   EXPECT_EQ(MsgBus::PostNil(MsgId::VibratorStatus)->AsInt(), 1);
   MsgBus::PostInt2(MsgId::SetVibrator, 15, 170);

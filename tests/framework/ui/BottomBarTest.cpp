@@ -11,9 +11,6 @@
 namespace pl::test {
 namespace {
 
-const std::vector<MsgId> kPageIds = {MsgId::OpenShop, MsgId::OpenMoreGameWnd, MsgId::OpenMain, MsgId::OpenTaskWnd,
-                                     MsgId::OpenKUVThemeWnd, MsgId::GetTaskRed};
-
 // A window holding the bar the way the main window does: made on open, dropped on close.
 class BarOwnerWnd : public BaseWnd {
 public:
@@ -32,15 +29,18 @@ public:
 class BottomBarTest : public ::testing::Test {
 protected:
   BottomBarTest()
-      : w(kPageIds, {{MsgId::GetTaskRed, [this](const Posted&) { return MsgRstInt::Create(taskRed); }},
-                     {MsgId::OpenShop, [this](const Posted&) -> IMsgResult* {
-                        if (pageWnd) pageWnd->Open();
-                        return nullptr;
-                      }},
-                     {MsgId::OpenKUVThemeWnd, [this](const Posted& p) -> IMsgResult* {
-                        if (auto* m = dynamic_cast<MsgInt2Cb*>(p.msg)) themeArgs = {m->_Value1, m->_Value2, m->_Cb ? 1 : 0};
-                        return nullptr;
-                      }}}) {
+      : w([this](PostProbe& p) {
+          p.Reply(MsgId::GetTaskRed, [this] { return MsgRstInt::Create(taskRed); });
+          p.Record<MsgInt>({MsgId::OpenShop}, [this](MsgInt*) -> IMsgResult* {
+            if (pageWnd) pageWnd->Open();
+            return nullptr;
+          });
+          p.Record<MsgInt2Cb>({MsgId::OpenKUVThemeWnd}, [this](MsgInt2Cb* m) -> IMsgResult* {
+            if (m) themeArgs = {m->_Value1, m->_Value2, m->_Cb ? 1 : 0};
+            return nullptr;
+          });
+          p.Record<MsgInt>({MsgId::OpenMoreGameWnd, MsgId::OpenMain, MsgId::OpenTaskWnd});
+        }) {
     auto& packages = w.Root().Packages();
     packages.SetAssetRoot(PAIRLINK_ASSET_DIR);
     EXPECT_NE(packages.AddPackage("UI/Game"), nullptr);
@@ -64,7 +64,7 @@ protected:
   ui::GButton& Button(BottomBar& bar, const char* name) { return *bar.Bar().GetChildAs<ui::GButton>(name); }
   std::vector<Posted> Pages() const {
     std::vector<Posted> out;
-    for (const Posted& p : w.recorder->log)
+    for (const Posted& p : w.probe->posted)
       if (p.id != MsgId::GetTaskRed) out.push_back(p);
     return out;
   }
@@ -87,14 +87,14 @@ TEST_F(BottomBarTest, EachEntryPostsItsPage) {
       {"_ShopBtn", 0, MsgId::OpenShop, {}},
       {"_Challengebtn", 1, MsgId::OpenMoreGameWnd, {}},
       {"_TaskBtn", 3, MsgId::OpenTaskWnd, {}},
-      {"_ThemeBtn", 4, MsgId::OpenKUVThemeWnd, {}},
+      {"_ThemeBtn", 4, MsgId::OpenKUVThemeWnd, {0, 0}},
       {"_HomeBtn", 2, MsgId::OpenMain, {}},
   };
   BottomBar& bar = LooseBar();
   EXPECT_EQ(bar.GetPage(), BottomBar::NoPage);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    w.recorder->log.clear();
+    w.probe->posted.clear();
     w.TapCentre(Button(bar, c.button));
     ASSERT_EQ(Pages().size(), 1u);
     EXPECT_EQ(Pages()[0].id, c.id);
@@ -104,7 +104,7 @@ TEST_F(BottomBarTest, EachEntryPostsItsPage) {
     EXPECT_TRUE(Button(bar, c.button).Selected());
   }
   EXPECT_EQ(themeArgs, (std::vector<int>{0, 0, 0}));
-  w.recorder->log.clear();
+  w.probe->posted.clear();
   w.TapCentre(Button(bar, "_HomeBtn"));  // the page already shown
   EXPECT_TRUE(Pages().empty());
 }

@@ -35,16 +35,17 @@ private:
 
 struct PauseWorld {
   PauseWorld()
-      : w({MsgId::GetBgSoundStatus, MsgId::GetSoundStatus, MsgId::VibratorStatus, MsgId::Play,
-           MsgId::ShowInterstitial, MsgId::SwitchBgSoundStatus, MsgId::SwitchSoundStatus, MsgId::OpenVibrator,
-           MsgId::OpenKUVThemeWnd},
-          {{MsgId::GetBgSoundStatus, [](const Posted&) { return MsgRstInt::Create(0); }},
-           {MsgId::GetSoundStatus, [](const Posted&) { return MsgRstInt::Create(1); }},
-           {MsgId::VibratorStatus, [](const Posted&) { return MsgRstInt::Create(1); }},
-           {MsgId::ShowInterstitial, [this](const Posted& p) {
-              adReport = static_cast<MsgCallBackBool*>(p.msg)->_Cb;
-              return nullptr;
-            }}}) {
+      : w([this](PostProbe& p) {
+          p.Reply(MsgId::GetBgSoundStatus, [] { return MsgRstInt::Create(0); });
+          p.Reply(MsgId::GetSoundStatus, [] { return MsgRstInt::Create(1); });
+          p.Reply(MsgId::VibratorStatus, [] { return MsgRstInt::Create(1); });
+          p.Record<MsgInt>({MsgId::Play, MsgId::SwitchBgSoundStatus, MsgId::SwitchSoundStatus, MsgId::OpenVibrator});
+          p.Record<MsgInt2Cb>({MsgId::OpenKUVThemeWnd});
+          p.Record<MsgCallBackBool>({MsgId::ShowInterstitial}, [this](MsgCallBackBool* m) -> IMsgResult* {
+            adReport = m ? m->_Cb : nullptr;
+            return nullptr;
+          });
+        }) {
     w.Root().Packages().AddPackage("UI/WndTest");
   }
   ui::GButton* Btn(const char* name) { return wnd.GetView()->GetChildAs<ui::GButton>(name); }
@@ -75,9 +76,9 @@ TEST(PauseWnd, TogglesShowTheStoredSettingsAndPostChanges) {
   p.w.TapCentre(*p.Btn("_MusicBtn"));
   p.w.TapCentre(*p.Btn("_SoundBtn"));
   p.w.TapCentre(*p.Btn("_VibBtn"));
-  auto music = p.w.recorder->Of(MsgId::SwitchBgSoundStatus);
-  auto sound = p.w.recorder->Of(MsgId::SwitchSoundStatus);
-  auto vib = p.w.recorder->Of(MsgId::OpenVibrator);
+  auto music = p.w.probe->Of(MsgId::SwitchBgSoundStatus);
+  auto sound = p.w.probe->Of(MsgId::SwitchSoundStatus);
+  auto vib = p.w.probe->Of(MsgId::OpenVibrator);
   ASSERT_EQ(music.size(), 1u);
   ASSERT_EQ(sound.size(), 1u);
   ASSERT_EQ(vib.size(), 1u);
@@ -85,7 +86,7 @@ TEST(PauseWnd, TogglesShowTheStoredSettingsAndPostChanges) {
   EXPECT_EQ(sound[0].ints, std::vector<int>{0});
   EXPECT_EQ(vib[0].ints, std::vector<int>{0});
   p.w.TapCentre(*p.Btn("_ThemeBtn"));
-  auto theme = p.w.recorder->Of(MsgId::OpenKUVThemeWnd);
+  auto theme = p.w.probe->Of(MsgId::OpenKUVThemeWnd);
   ASSERT_EQ(theme.size(), 1u);
 }
 
@@ -94,8 +95,8 @@ TEST(PauseWnd, ContinueResumesWithoutAnAd) {
   p.Leave("_ContinueBtn");
   EXPECT_FALSE(p.wnd.IsCreated());
   EXPECT_EQ(p.wnd.Choice(), PauseChoice::None);
-  EXPECT_EQ(p.w.recorder->Of(MsgId::Play).size(), 1u);
-  EXPECT_TRUE(p.w.recorder->Of(MsgId::ShowInterstitial).empty());
+  EXPECT_EQ(p.w.probe->Of(MsgId::Play).size(), 1u);
+  EXPECT_TRUE(p.w.probe->Of(MsgId::ShowInterstitial).empty());
 }
 
 TEST(PauseWnd, RestartAndHomeWaitForTheInterstitial) {
@@ -104,7 +105,7 @@ TEST(PauseWnd, RestartAndHomeWaitForTheInterstitial) {
     PauseWorld p;
     p.Leave(button);
     EXPECT_FALSE(p.wnd.IsCreated());
-    EXPECT_TRUE(p.w.recorder->Of(MsgId::Play).empty());
+    EXPECT_TRUE(p.w.probe->Of(MsgId::Play).empty());
     ASSERT_TRUE(p.adReport);
     EXPECT_EQ(p.wnd.restarts + p.wnd.homes, 0);
     p.adReport(true);

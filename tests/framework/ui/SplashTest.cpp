@@ -26,11 +26,15 @@ public:
 TEST(Splash, WaitsForShowAndTablesThenHandsOver) {
   Link link;
   bool tablesReady = false;
-  WndWorld w({MsgId::InitMgrCtrl, MsgId::OpenMain, MsgId::AutoOpenWnd, MsgId::UmengLog, MsgId::GetTableStatus},
-             {{MsgId::GetTableStatus, [&](const Posted&) { return MsgRstBool::Create(tablesReady); }}},
-             [](ModuleList& list) { list.Set<SplashModule>(ModuleSlot::Splash); });
+  WndWorld w(
+      [&](PostProbe& p) {
+        p.Record<MsgNil>({MsgId::InitMgrCtrl, MsgId::OpenMain, MsgId::AutoOpenWnd});
+        p.Record<MsgString2>({MsgId::UmengLog});
+        p.Reply(MsgId::GetTableStatus, [&] { return MsgRstBool::Create(tablesReady); });
+      },
+      [](ModuleList& list) { list.Set<SplashModule>(ModuleSlot::Splash); });
   w.Root().Packages().SetAssetRoot(PAIRLINK_ASSET_DIR);
-  auto count = [&](MsgId id) { return w.recorder->Of(id).size(); };
+  auto count = [&](MsgId id) { return w.probe->Of(id).size(); };
 
   IMsgResult* opened = MsgBus::PostNil(MsgId::OpenSplash);
   ASSERT_NE(opened, nullptr);
@@ -57,9 +61,9 @@ TEST(Splash, WaitsForShowAndTablesThenHandsOver) {
   EXPECT_FALSE(splash->IsCreated());
   EXPECT_EQ(count(MsgId::InitMgrCtrl), 1u);
   EXPECT_FALSE(w.Root().Packages().IsLoaded("SplashWnd"));
-  auto logs = w.recorder->Of(MsgId::UmengLog);
+  auto logs = w.probe->Of(MsgId::UmengLog);
   ASSERT_EQ(logs.size(), 1u);
-  EXPECT_EQ(logs[0].text, "PkgName=com.pairlink.test");
+  EXPECT_EQ(logs[0].texts, (std::vector<std::string>{"PkgName", "com.pairlink.test"}));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace pl::test {
 namespace {
 
 TEST(WndLife, OpenBindsChildrenAndCloseDisposes) {
-  WndWorld w({MsgId::GetCoin}, {{MsgId::GetCoin, [](const Posted&) { return MsgRstInt::Create(100); }}});
+  WndWorld w([](PostProbe& p) { p.Reply(MsgId::GetCoin, [] { return MsgRstInt::Create(100); }); });
   TestWnd wnd("PlainWnd");
   wnd.Open();
   ASSERT_TRUE(wnd.IsShowing());
@@ -174,7 +174,7 @@ TEST(WndLife, CoinPulseOnSmallChangesOnly) {
   for (const Case c : {Case{100, 105, true}, Case{100, 150, false}, Case{100, 90, true}, Case{100, 109, true},
                        Case{100, 110, false}}) {
     SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
-    WndWorld w({MsgId::GetCoin}, {{MsgId::GetCoin, [&](const Posted&) { return MsgRstInt::Create(c.from); }}});
+    WndWorld w([&](PostProbe& p) { p.Reply(MsgId::GetCoin, [&] { return MsgRstInt::Create(c.from); }); });
     TestWnd wnd("PlainWnd");
     wnd.Open();
     MsgBus::PostInt(MsgId::RefashCoin, c.to);
@@ -316,25 +316,25 @@ TEST(WndMgrRules, TopWindow) {
 }
 
 TEST(WndMgrRules, BannerWishEvery100MsFromTheTopWindow) {
-  WndWorld w({MsgId::AdsPos});
+  WndWorld w([](PostProbe& p) { p.Record<MsgInt>({MsgId::AdsPos}); });
   w.Mgr().OnUpdate(150);
-  EXPECT_TRUE(w.recorder->Of(MsgId::AdsPos).empty());  // no window: nothing posted
+  EXPECT_TRUE(w.probe->Of(MsgId::AdsPos).empty());  // no window: nothing posted
   TestWnd bottom("PlainWnd", 6), top("LeftOnly", 255);
   bottom.Open();
   top.Open();
   w.Mgr().OnUpdate(60);
-  EXPECT_TRUE(w.recorder->Of(MsgId::AdsPos).empty());
+  EXPECT_TRUE(w.probe->Of(MsgId::AdsPos).empty());
   w.Mgr().OnUpdate(60);
-  auto posts = w.recorder->Of(MsgId::AdsPos);
+  auto posts = w.probe->Of(MsgId::AdsPos);
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].ints, std::vector<int>{6});
 }
 
 TEST(WndMgrRules, IdleReportsAfter30SecondsThenEvery2Point2) {
-  WndWorld w({MsgId::NoClicksForLongTime});
+  WndWorld w([](PostProbe& p) { p.Record<MsgNil>({MsgId::NoClicksForLongTime}); });
   TestWnd wnd("PlainWnd");
   wnd.Open();
-  auto count = [&] { return w.recorder->Of(MsgId::NoClicksForLongTime).size(); };
+  auto count = [&] { return w.probe->Of(MsgId::NoClicksForLongTime).size(); };
   int idleEnds = 0;
   w.Mgr().SetIdleEndHook([&] { ++idleEnds; });
   w.Mgr().OnUpdate(30000);
@@ -355,16 +355,16 @@ TEST(WndMgrRules, IdleReportsAfter30SecondsThenEvery2Point2) {
 }
 
 TEST(WndMgrRules, ClickSoundOnlyForClicksOnAWindow) {
-  WndWorld w({MsgId::PlayClipSound});
+  WndWorld w([](PostProbe& p) { p.Record<MsgStringInt>({MsgId::PlayClipSound}); });
   w.Tap(300, 300);  // no window
-  EXPECT_TRUE(w.recorder->Of(MsgId::PlayClipSound).empty());
+  EXPECT_TRUE(w.probe->Of(MsgId::PlayClipSound).empty());
   TestWnd wnd("PlainWnd");
   wnd.Open();
   w.Seconds(0.4);
   w.TapCentre(*wnd.CoinButton());
-  auto sounds = w.recorder->Of(MsgId::PlayClipSound);
+  auto sounds = w.probe->Of(MsgId::PlayClipSound);
   ASSERT_EQ(sounds.size(), 1u);
-  EXPECT_EQ(sounds[0].text, WndMgr::ClickSound);
+  EXPECT_EQ(sounds[0].texts, std::vector<std::string>{WndMgr::ClickSound});
   EXPECT_EQ(sounds[0].ints, std::vector<int>{1});
 }
 

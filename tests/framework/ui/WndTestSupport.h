@@ -1,8 +1,7 @@
-// A headless app with the UI stage, the window manager and a recorder module in the hub,
+// A headless app with the UI stage, the window manager and the shared post probe in the hub,
 // reading the small window packages under tests/framework/ui/data.
 #pragma once
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,67 +17,27 @@
 #include "framework/ui/UiStage.h"
 #include "framework/ui/WndMgr.h"
 #include "tests/framework/core/FrameworkTestSupport.h"
+#include "tests/support/PostProbe.h"
 #include "ui/GRoot.h"
 #include "ui/Package.h"
 
 namespace pl::test {
 
-// What reached the recorder: the id with the record's ints and text.
-struct Posted {
-  MsgId id{};
-  std::vector<int> ints;
-  std::string text;
-  IMsg* msg = nullptr;  // valid only inside an answer
-};
-
-// Records every post of its ids; answers from `answers` (nullptr when none is given).
-class Recorder : public GameModule {
-public:
-  using Answer = std::function<IMsgResult*(const Posted&)>;
-  Recorder(std::vector<MsgId> ids, std::map<MsgId, Answer> answers) : ids_(std::move(ids)), answers_(std::move(answers)) {}
-  void InitMgr() override {
-    for (MsgId id : ids_)
-      Register(id, [this, id](IMsg* msg) -> IMsgResult* {
-        Posted p{id, {}, {}, msg};
-        if (auto* m = dynamic_cast<MsgInt*>(msg)) p.ints = {m->_Value};
-        if (auto* m = dynamic_cast<MsgInt2*>(msg)) p.ints = {m->_Value1, m->_Value2};
-        if (auto* m = dynamic_cast<MsgStringInt*>(msg)) p.text = m->_Text, p.ints = {m->_Value};
-        if (auto* m = dynamic_cast<MsgString*>(msg)) p.text = m->_Text;
-        if (auto* m = dynamic_cast<MsgString2*>(msg)) p.text = m->_Text1 + "=" + m->_Text2;
-        IMsgResult* r = nullptr;
-        if (auto it = answers_.find(id); it != answers_.end()) r = it->second(p);
-        p.msg = nullptr;
-        log.push_back(p);
-        return r;
-      });
-  }
-  std::vector<Posted> Of(MsgId id) const {
-    std::vector<Posted> out;
-    for (const auto& p : log)
-      if (p.id == id) out.push_back(p);
-    return out;
-  }
-  std::vector<Posted> log;
-
-private:
-  std::vector<MsgId> ids_;
-  std::map<MsgId, Answer> answers_;
-};
-
 class WndWorld {
 public:
-  // `more` fills further slots of the module list (the recorder takes the Analytics slot).
-  explicit WndWorld(std::vector<MsgId> recorded = {}, std::map<MsgId, Recorder::Answer> answers = {},
-                    std::function<void(ModuleList&)> more = {}) {
+  // `listen` tells the probe what to record and answer before anything runs; `more` fills
+  // further slots of the module list (the probe takes the Analytics slot).
+  explicit WndWorld(const std::function<void(PostProbe&)>& listen = {}, std::function<void(ModuleList&)> more = {}) {
     stage = &t.app->CreateObject(UiStage::ObjectName).AddComponent<UiStage>();
     stage->Root().Packages().SetAssetRoot(std::string(WND_TEST_DATA_DIR));
     stage->SetDrawOnlyForScreenshots(!DrawEveryFrame());
     BootConfig boot;
     boot.modules.Set<WndMgr>(ModuleSlot::Wnd);
-    boot.modules.Set(ModuleSlot::Analytics, [this, recorded, answers]() -> std::unique_ptr<IModule> {
-      auto r = std::make_unique<Recorder>(recorded, answers);
-      recorder = r.get();
-      return r;
+    boot.modules.Set(ModuleSlot::Analytics, [this, listen]() -> std::unique_ptr<IModule> {
+      auto p = std::make_unique<PostProbe>();
+      if (listen) listen(*p);
+      probe = p.get();
+      return p;
     });
     if (more) more(boot.modules);
     main = &t.app->CreateObject(MainScript::ObjectName).AddComponent<MainScript>(std::move(boot));
@@ -103,7 +62,7 @@ public:
   TestApp t;
   UiStage* stage = nullptr;
   MainScript* main = nullptr;
-  Recorder* recorder = nullptr;
+  PostProbe* probe = nullptr;
 };
 
 // A window of the test package; counts its hooks.
