@@ -69,7 +69,7 @@ TEST_F(AdsModuleTest, RewardedVideoAnswersOnceClosedAndOnlyAfterItsImpression) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.closeAfter);
     answers.clear();
-    h.posted.clear();
+    h.probe->posted.clear();
     h.RunSeconds(25);  // the previous show's reload
     ASSERT_TRUE(MsgBus::HasVideo());
     MsgBus::ShowVideo(Collect());
@@ -81,7 +81,7 @@ TEST_F(AdsModuleTest, RewardedVideoAnswersOnceClosedAndOnlyAfterItsImpression) {
     h.Frames(3);
     EXPECT_EQ(answers, c.expected);
     const bool watched = !c.expected.empty();
-    EXPECT_EQ(h.posted.size() == 2 && h.posted[0] == "CompleteTask:2" && h.posted[1] == "CompleteTask:14", watched);
+    EXPECT_EQ(h.probe->posted.size() == 2 && h.probe->Ints(MsgId::CompleteTask) == (std::vector<int>{2, 14}), watched);
     EXPECT_EQ(ads->HasPendingCallBack(), !watched);
   }
 }
@@ -222,7 +222,7 @@ TEST_F(AdsModuleTest, StaleInterstitialIsDroppedAtTheReadinessTest) {
   h.app.backend().AdvanceClock(3100);
   EXPECT_FALSE(ads->InterAds()->PrimaryReady());
   EXPECT_EQ(ads->InterAds()->Primary().LoadedAt, -1);
-  EXPECT_TRUE(h.Posted("UmengLog:CleanAds|Interstitial"));
+  EXPECT_TRUE(h.probe->Saw("UmengLog CleanAds Interstitial"));
 }
 
 TEST_F(AdsModuleTest, AnAdThatCannotShowLeavesTheCallbackPending) {

@@ -49,7 +49,8 @@ protected:
     MsgBus* bus = MsgBus::Instance();
     ASSERT_EQ(bus, nullptr);
     bus_ = std::make_unique<MsgBus>();
-    recorder_ = std::make_unique<test::Recorder>(h.posted);
+    recorder_ = std::make_unique<test::PostProbe>();
+    test::ListenToServices(*recorder_);
     recorder_->OnCreate();
     recorder_->InitMgr();
     sdk = &h.app.app->CreateObject("GameServices").AddComponent<FakeUserSDK>();
@@ -59,7 +60,7 @@ protected:
 
   test::ServicesHarness h{0.25};
   std::unique_ptr<MsgBus> bus_;
-  std::unique_ptr<test::Recorder> recorder_;
+  std::unique_ptr<test::PostProbe> recorder_;
   FakeUserSDK* sdk = nullptr;
   RankTracker tracker;
 };
@@ -81,23 +82,23 @@ TEST_F(RankTrackerTest, OvertakingTipsAtMostOncePerTwentySeconds) {
   GameSeconds(21);
   tracker.Compare(300);  // equal to the next better score: no overtaking
   EXPECT_EQ(tracker.NextIndex(), 2);
-  EXPECT_TRUE(h.posted.empty());
+  EXPECT_TRUE(recorder_->posted.empty());
 
   tracker.Compare(301);
   EXPECT_EQ(tracker.NextIndex(), 1);
-  EXPECT_EQ(h.posted, std::vector<std::string>{"ShowScoreTip:5"});
+  EXPECT_EQ(recorder_->Lines(), std::vector<std::string>{"ShowScoreTip 5"});
   EXPECT_EQ(tracker.Rank(), 5);
   EXPECT_EQ(tracker.PreScore(), 400);
 
   GameSeconds(5);
   tracker.Compare(450);  // within 20 s: the index moves, no tip
   EXPECT_EQ(tracker.NextIndex(), 0);
-  EXPECT_EQ(h.posted.size(), 1u);
+  EXPECT_EQ(recorder_->posted.size(), 1u);
 
   GameSeconds(20);
   tracker.Compare(501);
   EXPECT_EQ(tracker.NextIndex(), -1);
-  EXPECT_EQ(h.posted, (std::vector<std::string>{"ShowScoreTip:5", "ShowScoreTip:3"}));
+  EXPECT_EQ(recorder_->Lines(), (std::vector<std::string>{"ShowScoreTip 5", "ShowScoreTip 3"}));
   EXPECT_EQ(tracker.Rank(), 6);  // no better entry known: the player's own rank
   EXPECT_EQ(tracker.PreScore(), 0);
 }
@@ -128,7 +129,7 @@ TEST_F(RankTrackerTest, TheModuleAnswersZeroBeforeTheFirstFollow) {
     EXPECT_EQ(r->AsLong(), 0);
   }
   MsgBus::PostInt(MsgId::CompareScore, 900);
-  EXPECT_TRUE(h.posted.empty());
+  EXPECT_TRUE(recorder_->posted.empty());
   MsgBus::PostString(MsgId::BeginRealTimePhb, "board");
   EXPECT_EQ(MsgBus::PostNil(MsgId::GetRank)->AsLong(), 6);
   EXPECT_EQ(MsgBus::PostNil(MsgId::GetPreScore)->AsLong(), 300);
