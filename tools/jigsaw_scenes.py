@@ -189,6 +189,16 @@ def flowers(d, rng, n, x0, x1, y0, y1, colours, size=9):
 
 # ---- the scenes --------------------------------------------------------------------------
 
+def night_stars(c, rng, n, bottom, biggest, faintest):
+    """n stars of the evening sky above `bottom`, drawn in one layer."""
+    lay = c.layer()
+    d = ImageDraw.Draw(lay)
+    for _ in range(n):
+        x, y, r = rng.uniform(0, 1000), rng.uniform(0, bottom), rng.uniform(1.5, biggest)
+        d.ellipse((p(x - r), p(y - r), p(x + r), p(y + r)), fill=(255, 250, 230, int(rng.uniform(faintest, 255))))
+    c.put(lay)
+
+
 def farm(raster, rng):
     c = Canvas([(0, (92, 170, 236)), (0.45, (178, 222, 248)), (0.6, (220, 240, 246))])
     sun(c, 820, 130, 58, rays=14)
@@ -300,12 +310,7 @@ def seaside(raster, rng):
 
 def mountain_sunset(raster, rng):
     c = Canvas([(0, (50, 40, 110)), (0.25, (150, 70, 140)), (0.45, (250, 130, 100)), (0.55, (255, 200, 120))])
-    lay = c.layer()
-    d = ImageDraw.Draw(lay)
-    for _ in range(50):
-        x, y, r = rng.uniform(0, 1000), rng.uniform(0, 220), rng.uniform(1.5, 3.5)
-        d.ellipse((p(x - r), p(y - r), p(x + r), p(y + r)), fill=(255, 250, 230, int(rng.uniform(140, 255))))
-    c.put(lay)
+    night_stars(c, rng, 50, 220, 3.5, 140)
     sun(c, 500, 520, 90, core=(255, 230, 150), glow=(255, 170, 90))
     # Mountains with snowy tops.
     d = c.draw()
@@ -498,12 +503,7 @@ def sunflowers(raster, rng):
 
 def city_night(raster, rng):
     c = Canvas([(0, (20, 16, 60)), (0.35, (70, 40, 120)), (0.6, (220, 100, 150)), (0.68, (250, 160, 140))])
-    lay = c.layer()
-    d = ImageDraw.Draw(lay)
-    for _ in range(90):
-        x, y, r = rng.uniform(0, 1000), rng.uniform(0, 380), rng.uniform(1.5, 3.8)
-        d.ellipse((p(x - r), p(y - r), p(x + r), p(y + r)), fill=(255, 250, 230, int(rng.uniform(120, 255))))
-    c.put(lay)
+    night_stars(c, rng, 90, 380, 3.8, 120)
     sun(c, 780, 160, 55, core=(255, 246, 214), glow=(230, 200, 255))
     d = c.draw()
     for x, y, r in [(800, 140, 12), (760, 180, 8), (805, 185, 6)]:
