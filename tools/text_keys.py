@@ -113,6 +113,9 @@ def split_args(text, start):
     return None
 
 
+# `condition ? "one" : "other"`: both texts are keys.
+_LIT = r'(?:u8)?"(?:[^"\\]|\\.)*"'
+CHOICE_RE = re.compile(r'^[^"?]*\?\s*(' + _LIT + r')\s*:\s*(' + _LIT + r')\s*$')
 LITERAL_RE = re.compile(r'^(?:u8)?"((?:[^"\\]|\\.)*)"$')
 
 
@@ -145,16 +148,20 @@ def keys_from_cpp(path, text, companions=()):
         if args is None or len(args) <= index:
             continue
         arg = args[index]
-        key = literal_value(arg)
-        if key is None:
+        keys = [literal_value(arg)]
+        if keys[0] is None:
             ident = IDENT_RE.match(arg)
+            choice = CHOICE_RE.match(arg)
             if ident:
-                key = definition_of(ident.group(1), (text,) + tuple(companions))
-        # An empty key shows as it is and needs no translation.
-        if not key or (call in CJK_ONLY and not CJK_RE.search(key)):
-            continue
+                keys = [definition_of(ident.group(1), (text,) + tuple(companions))]
+            elif choice:
+                keys = [literal_value(choice.group(1)), literal_value(choice.group(2))]
         line = text.count("\n", 0, m.start()) + 1
-        found.append((key, "%s:%d" % (path, line)))
+        for key in keys:
+            # An empty key shows as it is and needs no translation.
+            if not key or (call in CJK_ONLY and not CJK_RE.search(key)):
+                continue
+            found.append((key, "%s:%d" % (path, line)))
     return found
 
 

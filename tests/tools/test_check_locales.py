@@ -129,6 +129,7 @@ class GatherCppTest(unittest.TestCase):
             ('ui::FormatText(pattern, values); MyFormatText("x"); Localized("{0}你可以领取{1}个奖励{2}", {});',
              ["{0}你可以领取{1}个奖励{2}"]),
             ('_MText(*b, "a\\"b\\u4e2d");', ['a"b中']),
+            ('_MText(*desc, KuvData::IsChallenge() ? "放弃挑战?" : "放弃本关?");', ["放弃挑战?", "放弃本关?"]),
         ]
         for source, expected in cases:
             with self.subTest(source=source):
