@@ -128,6 +128,9 @@ void GuideHand::Ripple(float x, float y) {
 void GuideHand::ShowMove(float startX, float startY, float endX, float endY, float duration, int count, bool force,
                          int kind) {
   if (count <= 0 || (stopped_ && !force)) return;
+  // A forced start is a new loop: it belongs to the window on top now, even if the window of
+  // an earlier loop went without stopping it.
+  if (force) owner_ = nullptr;
   const int gen = generation_;
   ShowTap(
       startX, startY,
