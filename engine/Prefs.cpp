@@ -377,6 +377,14 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
   return v ? *v : defaultValue;
 }
 
+std::vector<std::string> Prefs::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(impl_->cache.size());
+  for (const auto& [key, value] : impl_->cache) keys.push_back(key);
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
 void Prefs::SetInt(const std::string& key, int value) { impl_->Set(key, value); }
 void Prefs::SetFloat(const std::string& key, float value) { impl_->Set(key, value); }
 void Prefs::SetString(const std::string& key, const std::string& value) { impl_->Set(key, value); }

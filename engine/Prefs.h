@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,8 @@ public:
   void SetString(const std::string& key, const std::string& value);
   void DeleteKey(const std::string& key);
   bool HasKey(const std::string& key) const;
+  // Every key held, sorted: what a check of "did anything get stored" walks.
+  std::vector<std::string> Keys() const;
 
   // Commits pending writes in one BEGIN IMMEDIATE ... COMMIT. False on I/O error (a full disk,
   // a store that cannot be written, which is then opened again for writing); the pending writes

@@ -57,10 +57,13 @@ void MoreGameWnd2::OnOpen() {
   }
   if (ui::GObject* start = view->GetChild("_StartBtn"))
     start->OnClick([](ui::EventContext&) { MsgBus::PostNil(MsgId::OnYoutube); });
-  if (ui::GObject* more = view->GetChild("_MoreBtn"))
+  if (ui::GObject* more = view->GetChild("_MoreBtn")) {
+    // Without a store page the jump has nowhere to go: a button that does nothing is not shown.
+    more->SetVisible(!Settings::Current().GetString("storePageUrl").empty());
     more->OnClick([](ui::EventContext&) {
       if (SDKUtils::_inst) SDKUtils::_inst->JumpAppStore();
     });
+  }
   descLab_ = view->GetChild("_DescLab");
   if (!descLab_)
     if (ui::GComponent* panel = BottomPanel()) descLab_ = panel->GetChild("_DescLab");

@@ -1,0 +1,252 @@
+// Every button a window shows leads somewhere: in the real game, each visible, touchable button
+// of each window is tapped as a player taps it, on a fresh start, and something must follow —
+// a window opens or closes, a page, a look or a text changes, a value is stored, a link opens.
+// A button that stays dead is either bound or not shown.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Prefs.h"
+#include "framework/ui/BaseWnd.h"
+#include "tests/app/pairlink/GameBot.h"
+#include "ui/Controller.h"
+#include "ui/GButton.h"
+#include "framework/config/Settings.h"
+#include "ui/GComponent.h"
+#include "ui/GList.h"
+#include "ui/GRoot.h"
+#include "ui/Transition.h"
+
+namespace pl::test {
+namespace {
+
+using State = std::map<std::string, std::string>;
+
+// What a player could see or the game could keep: the windows, each shown object's look and
+// text, every page, every stored value, the links opened.
+void Look(const ui::GObject& obj, const std::string& path, State& s) {
+  if (!obj.IsVisible()) {
+    s[path] = "hidden";
+    return;
+  }
+  std::string v = "shown";
+  if (auto* b = dynamic_cast<const ui::GButton*>(&obj))
+    v += std::string(b->Selected() ? " selected" : "") + (b->Grayed() ? " gray" : "") + (b->Enabled() ? "" : " off") +
+         " [" + b->Title() + "]";
+  const std::string text = obj.Text();
+  if (!text.empty()) v += " '" + text + "'";
+  s[path] = v;
+  if (auto* c = dynamic_cast<const ui::GComponent*>(&obj)) {
+    for (const auto& ctl : c->Controllers()) s[path + "#" + ctl->Name()] = std::to_string(ctl->SelectedIndex());
+    for (int i = 0; i < c->NumChildren(); ++i) Look(*c->GetChildAt(i), path + "/" + std::to_string(i), s);
+  }
+}
+
+State Snapshot(Bot& bot) {
+  State s;
+  s["windows"] = bot.Run("windows");
+  // The whole stage: flights and floating notices live beside the windows.
+  if (ui::GRoot* root = ui::GRoot::Current()) Look(*root, "root", s);
+  engine::Prefs& prefs = bot.t.app->prefs();
+  for (const std::string& key : prefs.Keys())
+    s["pref " + key] = std::to_string(prefs.GetInt(key)) + "|" + std::to_string(prefs.GetFloat(key)) + "|" +
+                       prefs.GetString(key);
+  s["links"] = std::to_string(bot.t.device().openedUrls.size());
+  return s;
+}
+
+BaseWnd* Showing(const std::string& name) {
+  if (WndMgr* mgr = WndMgr::Instance())
+    for (IWnd* w : mgr->Windows())
+      if (w->ComponentName() == name && w->IsShowing()) return dynamic_cast<BaseWnd*>(w);
+  return nullptr;
+}
+
+bool Touchable(const ui::GObject& obj) {
+  for (const ui::GObject* o = &obj; o; o = o->Parent())
+    if (!o->Touchable() || !o->IsVisible()) return false;
+  return true;
+}
+
+// The buttons of a window a player can touch, as index paths under the window; one item of a
+// list stands for the others. The background holder is the picture behind, not a button.
+void Buttons(const ui::GComponent& c, const std::string& path, std::vector<std::string>& out) {
+  for (int i = 0; i < c.NumChildren(); ++i) {
+    const ui::GObject& child = *c.GetChildAt(i);
+    if (!Touchable(child)) continue;
+    const std::string p = path + "/" + std::to_string(i);
+    if (dynamic_cast<const ui::GButton*>(&child) && child.Name() != "bg") out.push_back(p);
+    if (auto* comp = dynamic_cast<const ui::GComponent*>(&child)) Buttons(*comp, p, out);
+    if (dynamic_cast<const ui::GList*>(&c)) break;
+  }
+}
+
+ui::GObject* At(ui::GComponent& view, const std::string& indexPath) {
+  ui::GObject* obj = &view;
+  for (const std::string& part : Split(indexPath, "/")) {
+    auto* comp = dynamic_cast<ui::GComponent*>(obj);
+    obj = comp ? comp->GetChildAt(std::stoi(part)) : nullptr;
+  }
+  return obj;
+}
+
+std::string NamePath(ui::GComponent& view, const std::string& indexPath) {
+  std::string names;
+  ui::GObject* obj = &view;
+  for (const std::string& part : Split(indexPath, "/")) {
+    auto* comp = dynamic_cast<ui::GComponent*>(obj);
+    obj = comp ? comp->GetChildAt(std::stoi(part)) : nullptr;
+    if (!obj) return "?";
+    names += (names.empty() ? "" : "/") + obj->Name();
+  }
+  return names;
+}
+
+// Long enough for a close (0.2 s), a delayed offer (0.25 s) and a reward flight to land.
+constexpr int Settle = 2500;
+
+std::string RootPath(const ui::GObject& obj) {
+  std::string path;
+  const ui::GObject* o = &obj;
+  for (; o->Parent(); o = o->Parent())
+    path = "/" + std::to_string(o->Parent()->GetChildIndex(o)) + path;
+  return "root" + path;
+}
+
+// Stored running times, written as they tick: no sign of a tap.
+const std::set<std::string> Clocks{"pref BoxCurTime", "pref OnlinesBtn"};
+
+struct Window {
+  const char* name;
+  std::vector<std::string> open;  // commands from the main window of a returning player
+  std::map<std::string, int> prefs;
+  // Buttons that rightly do nothing here: the page already shown, an offer whose look (its own
+  // page) says it is not ready yet.
+  std::set<std::string> idle = {};
+};
+
+std::vector<Window> Windows() {
+  return {
+      {"MainWnd", {}, {}, {"_BottomBtn/_HomeBtn"}},
+      {"ShopWnd", {"post OpenShop 1"}, {}, {"_CoinBtn"}},  // on the coin page already
+      {"ShopWnd", {"post OpenShop 0"}, {}},
+      {"SettingWnd", {"post OpenSettingWnd"}, {}},
+      {"LanguageWnd", {"post OpenLanguageWnd"}, {}},
+      {"ExitWnd", {"post OpenExitWnd"}, {}},
+      {"StarWnd", {"post OpenStarWnd"}, {}, {"_OkBtn"}},  // fewer than 50 stars: "_Model" 1
+      {"PigWnd", {"tap MainWnd/_PigBtn"}, {}, {"_LookAdsBtn", "_UseCoinBtn"}},  // below 2000: "_Model" 1
+      {"PtGameWnd", {"post OpenPtGameWnd 0"}, {}},
+      {"OnlineInAppWnd", {"post OpenOnlineInAppWnd"}, {}},
+      {"OnlineRewardWnd", {"post OpenOnlineRewardWnd"}, {}},
+      {"MoreGameWnd", {"post OpenMoreGameWnd"}, {}},
+      {"MoreGameWnd2", {"post MoreGameOpen"}, {}},
+      {"DailyChallengeWnd", {"post OpenChallengeWnd"}, {}, {"_BottomBtn/_Challengebtn"}},
+      {"TaskWnd", {"post OpenTaskWnd 0"}, {}, {"_Tab1"}},
+      {"ThemeWnd", {"post OpenKUVThemeWnd 1 0"}, {}, {"_Tab/_Tab1"}},
+      {"ThemeWnd", {"post OpenKUVThemeWnd 1 1"}, {}, {"_Tab/_Tab2"}},
+      {"SignWnd", {"post OpenSignWnd"}, {}},
+      {"SpinWnd", {"post OpenSpinWnd"}, {}},
+      {"FreeCoinsWnd", {"post OpenFreeCoins"}, {}},
+      {"StopWnd", {"post OpenStopWnd"}, {}},
+      {"ShareFriendWnd", {"post OpenShareFriend"}, {}},
+      {"TipsWnd", {"post OpenTipsWnd"}, {}},
+      {"BomTipWnd", {"post OpenBomTipWnd"}, {}},
+      {"CuiziTipWnd", {"post OpenCuiziTipsWnd"}, {}},
+      {"UFOTipWnd", {"post OpenUFOTipsWnd"}, {}},
+      {"BuyToolsWnd", {"post OpenBuyToolsWnd 0"}, {}},
+      {"BuyToolsWnd", {"post OpenBuyToolsWnd 3"}, {}},
+      {"GameServices", {"post OpenSourcePhb"}, {}},
+      // The prop bar of a first level is locked.
+      {"GameWnd", {"post OpenKUV 1"}, {}, {"passBtn", "refashBtn", "bomBtn", "tipbtn"}},
+      {"PauseWnd", {"post OpenKUV 1", "wait 3000", "tap GameWnd/pauseBtn"}, {}},
+      {"ChallengeTargetWnd", {"post OpenKUV 100"}, {}},
+      {"1010AddOneWnd", {"post Start1010AddOne"}, {}},
+      {"ElsPauseWnd", {"post Start1010AddOne", "wait 3000", "tap 1010AddOneWnd/_PauseBtn"}, {{"ElsGuide", 1}}},
+  };
+}
+
+class Game {
+public:
+  explicit Game(const Window& w) : bot_(true) {
+    ok_ = bot_.WaitForWindow("MainWnd");
+    bot_.Frames(60);
+    for (const auto& [key, value] : w.prefs) bot_.t.app->prefs().SetInt(key, value);
+    for (const std::string& c : w.open) bot_.Run(c);
+    ok_ = ok_ && bot_.WaitForTop(w.name, 5000);
+    bot_.Wait(3000);  // every show transition and pop-in over
+    wnd_ = Showing(w.name);
+    ok_ = ok_ && wnd_ && bot_.Top() == w.name;
+  }
+  bool ok() const { return ok_; }
+  Bot& bot() { return bot_; }
+  BaseWnd& wnd() { return *wnd_; }
+
+private:
+  Bot bot_;
+  bool ok_ = false;
+  BaseWnd* wnd_ = nullptr;
+};
+
+TEST(ButtonAuditScenario, EveryShownButtonLeadsSomewhere) {
+  std::string error;
+  // The installation's settings, as the game reads them at launch (the privacy page's address).
+  ASSERT_TRUE(Settings::Current().LoadFile(std::string(PAIRLINK_ASSET_DIR) + "/cfg/settings.json", error)) << error;
+  int checked = 0;
+  std::vector<std::string> dead;
+  for (const Window& w : Windows()) {
+    std::vector<std::string> buttons;
+    {
+      Game g(w);
+      ASSERT_TRUE(g.ok()) << w.name << ": " << g.bot().Run("windows");
+      Buttons(*g.wnd().GetView(), "", buttons);
+    }
+    for (const std::string& b : buttons) {
+      Game g(w);
+      ASSERT_TRUE(g.ok()) << w.name;
+      ui::GComponent& view = *g.wnd().GetView();
+      const std::string names = NamePath(view, b.substr(1));
+      if (names.rfind("root/boxs/", 0) == 0) continue;  // the board's tiles: the game bots play them
+      ui::GObject* target = At(view, b.substr(1));
+      ASSERT_NE(target, nullptr);
+      const std::string own = RootPath(*target);
+      int reached = 0;
+      target->OnClick([&](ui::EventContext&) { ++reached; });
+      const State quiet0 = Snapshot(g.bot());
+      g.bot().Wait(Settle);
+      const State quiet1 = Snapshot(g.bot());
+      std::set<std::string> noise;
+      for (const auto& [k, v] : quiet1)
+        if (quiet0.count(k) == 0 || quiet0.at(k) != v) noise.insert(k);
+      g.bot().Run(std::string("tap ") + w.name + b);
+      g.bot().Wait(Settle);
+      const State after = Snapshot(g.bot());
+      ++checked;
+      std::string effect;
+      for (const auto& [k, v] : after) {
+        // The button's own look (a check button flips itself) is not an effect.
+        if (k.rfind(own, 0) == 0 && (k.size() == own.size() || k[own.size()] == '/' || k[own.size()] == '#')) continue;
+        if (Clocks.count(k)) continue;
+        if (noise.count(k) || (quiet1.count(k) && quiet1.at(k) == v)) continue;
+        effect = k + " -> " + v;
+        break;
+      }
+      if (effect.empty())
+        for (const auto& [k, v] : quiet1)
+          if (!after.count(k) && !noise.count(k)) {
+            effect = k + " gone";
+            break;
+          }
+      std::printf("%-18s %-44s %s%s\n", w.name, names.c_str(), reached ? "" : "(tap missed) ",
+                  effect.empty() ? (w.idle.count(names) ? "idle by design" : "DEAD") : effect.substr(0, 70).c_str());
+      if (effect.empty() && !w.idle.count(names)) dead.push_back(std::string(w.name) + "/" + names + (reached ? "" : " (tap never reached it)"));
+    }
+  }
+  std::printf("checked %d buttons, %zu dead\n", checked, dead.size());
+  for (const std::string& d : dead) ADD_FAILURE() << "shown and touchable, does nothing: " << d;
+}
+
+}  // namespace
+}  // namespace pl::test
