@@ -1,7 +1,7 @@
 # pairlink_test(NAME SOURCES a.cpp b.cpp LIBS lib... LABELS unit|scenario|screenshot)
 # One gtest binary per call, registered with ctest under its label.
 function(pairlink_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE pairlink_flags ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE PAIRLINK_ASSET_DIR="${PAIRLINK_ASSET_DIR}"
@@ -9,7 +9,7 @@ function(pairlink_test name)
   if(NOT T_LABELS)
     set(T_LABELS unit)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${name} ${T_ARGS})
   set(_env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
   if(PAIRLINK_SANITIZE)
     list(APPEND _env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"

@@ -22,7 +22,11 @@ void CountdownBar::Bind(ui::GComponent* view, std::function<void()> onPause) {
   if (!view) return;
   bar_ = view->GetChildAs<ui::GButton>("djsBar");
   pause_ = view->GetChildAs<ui::GButton>("pauseBtn");
-  if (bar_) home_ = {bar_->X(), bar_->Y()};
+  if (bar_) {
+    home_ = {bar_->X(), bar_->Y()};
+    // The countdown only reads out the time: a tap on it goes to what lies beneath.
+    bar_->SetTouchable(false);
+  }
   if (pause_)
     pause_->OnClick([onPause = std::move(onPause)](ui::EventContext&) {
       if (onPause) onPause();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/Prefs.h"
 #include "framework/ui/BaseWnd.h"
 #include "tests/app/pairlink/GameBot.h"
+#include "tests/engine/TestSupport.h"
 #include "ui/Controller.h"
 #include "ui/GButton.h"
 #include "framework/config/Settings.h"
@@ -122,13 +125,14 @@ const std::set<std::string> Clocks{"pref BoxCurTime", "pref OnlinesBtn"};
 struct Window {
   const char* name;
   std::vector<std::string> open;  // commands from the main window of a returning player
-  std::map<std::string, int> prefs;
+  std::map<std::string, int> prefs;  // stored before the launch
   // Buttons that rightly do nothing here: the page already shown, an offer whose look (its own
   // page) says it is not ready yet.
   std::set<std::string> idle = {};
 };
 
-std::vector<Window> Windows() {
+// The windows around the games: the main window, the shop, the gifts, the settings.
+std::vector<Window> ShellWindows() {
   return {
       {"MainWnd", {}, {}, {"_BottomBtn/_HomeBtn"}},
       {"ShopWnd", {"post OpenShop 1"}, {}, {"_CoinBtn"}},  // on the coin page already
@@ -137,6 +141,9 @@ std::vector<Window> Windows() {
       {"LanguageWnd", {"post OpenLanguageWnd"}, {}},
       {"ExitWnd", {"post OpenExitWnd"}, {}},
       {"StarWnd", {"post OpenStarWnd"}, {}, {"_OkBtn"}},  // fewer than 50 stars: "_Model" 1
+      {"StarWnd", {"post OpenStarWnd"}, {{"KUVMaxStar", 60}}},
+      {"OpenStarWnd", {"post OpenStarWnd", "wait 3000", "tap StarWnd/_OkBtn"}, {{"KUVMaxStar", 60}}},
+      {"PigWnd", {"tap MainWnd/_PigBtn"}, {{"Mokai.PigParams", 2000}}},
       {"PigWnd", {"tap MainWnd/_PigBtn"}, {}, {"_LookAdsBtn", "_UseCoinBtn"}},  // below 2000: "_Model" 1
       {"PtGameWnd", {"post OpenPtGameWnd 0"}, {}},
       {"OnlineInAppWnd", {"post OpenOnlineInAppWnd"}, {}},
@@ -159,44 +166,86 @@ std::vector<Window> Windows() {
       {"BuyToolsWnd", {"post OpenBuyToolsWnd 0"}, {}},
       {"BuyToolsWnd", {"post OpenBuyToolsWnd 3"}, {}},
       {"GameServices", {"post OpenSourcePhb"}, {}},
+      {"ChallengeTargetWnd", {"post OpenKUV 100"}, {}},
+  };
+}
+
+// The two games' boards and the windows over them.
+std::vector<Window> PlayWindows() {
+  return {
       // The prop bar of a first level is locked.
       {"GameWnd", {"post OpenKUV 1"}, {}, {"passBtn", "refashBtn", "bomBtn", "tipbtn"}},
+      {"GameWnd", {"post OpenKUV 1"}, {{"KUVMaxNum", 4}}, {"passBtn", "refashBtn", "bomBtn"}},
+      {"GameWnd", {"post OpenKUV 1"}, {{"KUVMaxNum", 12}}},
       {"PauseWnd", {"post OpenKUV 1", "wait 3000", "tap GameWnd/pauseBtn"}, {}},
-      {"ChallengeTargetWnd", {"post OpenKUV 100"}, {}},
+      {"GiveUpWnd", {"post OpenKUV 1", "wait 3000", "tap GameWnd/pauseBtn", "wait 2000", "tap PauseWnd/_HomeBtn"}, {}},
+      {"GameOverWinWnd", {"post OpenKUV 1", "wait 2000", "@win"}, {}},
       {"1010AddOneWnd", {"post Start1010AddOne"}, {}},
       {"ElsPauseWnd", {"post Start1010AddOne", "wait 3000", "tap 1010AddOneWnd/_PauseBtn"}, {{"ElsGuide", 1}}},
   };
 }
 
+// The stored values are written before the launch, as a returning player's save holds them.
+std::unique_ptr<Bot> Launch(const Window& w, const engine::test::TempDir& dir) {
+  if (w.prefs.empty()) return std::make_unique<Bot>(true);
+  const std::string file = dir.File("prefs.sqlite");
+  {
+    std::unique_ptr<engine::Prefs> store = engine::Prefs::Open(file);
+    for (const auto& [key, value] : w.prefs) store->SetInt(key, value);
+    store->Save();
+  }
+  return std::make_unique<Bot>(file, "", true);
+}
+
 class Game {
 public:
-  explicit Game(const Window& w) : bot_(true) {
-    ok_ = bot_.WaitForWindow("MainWnd");
-    bot_.Frames(60);
-    for (const auto& [key, value] : w.prefs) bot_.t.app->prefs().SetInt(key, value);
-    for (const std::string& c : w.open) bot_.Run(c);
-    ok_ = ok_ && bot_.WaitForTop(w.name, 5000);
-    bot_.Wait(3000);  // every show transition and pop-in over
+  explicit Game(const Window& w) : bot_(Launch(w, dir_)) {
+    ok_ = bot_->WaitForWindow("MainWnd");
+    bot_->Frames(60);
+    for (const std::string& c : w.open) Do(c);
+    ok_ = ok_ && bot_->WaitForTop(w.name, 5000);
+    bot_->Wait(3000);  // every show transition and pop-in over
     wnd_ = Showing(w.name);
-    ok_ = ok_ && wnd_ && bot_.Top() == w.name;
+    ok_ = ok_ && wnd_ && bot_->Top() == w.name;
   }
   bool ok() const { return ok_; }
-  Bot& bot() { return bot_; }
+  Bot& bot() { return *bot_; }
   BaseWnd& wnd() { return *wnd_; }
 
 private:
-  Bot bot_;
+  // A runner command, or "@win": the open board played to its end as the game bots play it.
+  void Do(const std::string& command) {
+    if (command != "@win") {
+      bot_->Run(command);
+      return;
+    }
+    for (int turn = 0; turn < 600 && !Showing("GameOverWinWnd"); ++turn) {
+      const std::string top = bot_->TopWindow();
+      if (top != "GameWnd") {
+        bot_->Run("tap " + top + "/_OkBtn");  // a first-time tip over the board
+        bot_->Frames(30);
+        continue;
+      }
+      const std::optional<std::vector<int>> move = bot_->NextMove();
+      if (move) bot_->TapCells((*move)[0], (*move)[1], (*move)[2], (*move)[3]);
+      bot_->Frames(move ? 45 : 30);
+    }
+  }
+
+  engine::test::TempDir dir_;  // declared first: outlives the game on it
+  std::unique_ptr<Bot> bot_;
   bool ok_ = false;
   BaseWnd* wnd_ = nullptr;
 };
 
-TEST(ButtonAuditScenario, EveryShownButtonLeadsSomewhere) {
+void Audit(const std::vector<Window>& windows) {
   std::string error;
   // The installation's settings, as the game reads them at launch (the privacy page's address).
   ASSERT_TRUE(Settings::Current().LoadFile(std::string(PAIRLINK_ASSET_DIR) + "/cfg/settings.json", error)) << error;
   int checked = 0;
   std::vector<std::string> dead;
-  for (const Window& w : Windows()) {
+  for (const Window& w : windows) {
+    std::set<std::string> idleSeen;
     std::vector<std::string> buttons;
     {
       Game g(w);
@@ -239,14 +288,25 @@ TEST(ButtonAuditScenario, EveryShownButtonLeadsSomewhere) {
             effect = k + " gone";
             break;
           }
+      const bool idle = w.idle.count(names) != 0;
+      if (idle) idleSeen.insert(names);
       std::printf("%-18s %-44s %s%s\n", w.name, names.c_str(), reached ? "" : "(tap missed) ",
-                  effect.empty() ? (w.idle.count(names) ? "idle by design" : "DEAD") : effect.substr(0, 70).c_str());
-      if (effect.empty() && !w.idle.count(names)) dead.push_back(std::string(w.name) + "/" + names + (reached ? "" : " (tap never reached it)"));
+                  effect.empty() ? (idle ? "idle by design" : "DEAD") : effect.substr(0, 70).c_str());
+      const std::string id = std::string(w.name) + "/" + names;
+      if (effect.empty() && !idle) dead.push_back(id);
+      // A tap that lands on something else says nothing about this button.
+      EXPECT_TRUE(reached) << id << ": the tap at its centre does not reach it";
+      EXPECT_FALSE(idle && !effect.empty()) << id << " is listed as idle but leads somewhere: " << effect;
     }
+    for (const std::string& name : w.idle)
+      EXPECT_TRUE(idleSeen.count(name)) << w.name << "/" << name << " is listed as idle but was not found";
   }
   std::printf("checked %d buttons, %zu dead\n", checked, dead.size());
   for (const std::string& d : dead) ADD_FAILURE() << "shown and touchable, does nothing: " << d;
 }
+
+TEST(ButtonAuditScenario, ShellWindows) { Audit(ShellWindows()); }
+TEST(ButtonAuditScenario, PlayWindows) { Audit(PlayWindows()); }
 
 }  // namespace
 }  // namespace pl::test
