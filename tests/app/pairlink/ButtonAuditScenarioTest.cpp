@@ -167,6 +167,7 @@ std::vector<Window> ShellWindows() {
       {"BuyToolsWnd", {"post OpenBuyToolsWnd 3"}, {}},
       {"GameServices", {"post OpenSourcePhb"}, {}},
       {"ChallengeTargetWnd", {"post OpenKUV 100"}, {}},
+      {"AdOverlay", {"post OpenShop 1", "wait 3000", "tap ShopWnd/_MainPanel/_Content/_LookAdsBtn/_FreeBtn"}, {}},
   };
 }
 
@@ -180,7 +181,12 @@ std::vector<Window> PlayWindows() {
       {"PauseWnd", {"post OpenKUV 1", "wait 3000", "tap GameWnd/pauseBtn"}, {}},
       {"GiveUpWnd", {"post OpenKUV 1", "wait 3000", "tap GameWnd/pauseBtn", "wait 2000", "tap PauseWnd/_HomeBtn"}, {}},
       {"GameOverWinWnd", {"post OpenKUV 1", "wait 2000", "@win"}, {}},
+      {"ContinueWnd", {"post OpenKUV 1", "wait 2000", "@timeup"}, {{"KUVMaxNum", 3}}},
+      {"GameOverFailWnd", {"post OpenKUV 1", "wait 2000", "@timeup", "wait 3000", "tap ContinueWnd/_BtmPanel/_CloseBtn"},
+       {{"KUVMaxNum", 3}}},
+      {"ChallengeWinWnd", {"post OpenKUV 100", "wait 2000", "tap ChallengeTargetWnd/_StartBtn", "wait 1000", "@win"}, {}},
       {"1010AddOneWnd", {"post Start1010AddOne"}, {}},
+      {"1010GameOverWnd", {"post Start1010AddOne", "wait 3000", "post Open1010OverWnd"}, {{"ElsGuide", 1}}},
       {"ElsPauseWnd", {"post Start1010AddOne", "wait 3000", "tap 1010AddOneWnd/_PauseBtn"}, {{"ElsGuide", 1}}},
   };
 }
@@ -213,22 +219,32 @@ public:
   BaseWnd& wnd() { return *wnd_; }
 
 private:
-  // A runner command, or "@win": the open board played to its end as the game bots play it.
+  // A runner command; "@win": the open board played to its end as the game bots play it;
+  // "@timeup": the clock started by one tap, then left to run out; "@ad": the full-screen ad on
+  // the way watched to its end and closed.
   void Do(const std::string& command) {
-    if (command != "@win") {
-      bot_->Run(command);
-      return;
-    }
-    for (int turn = 0; turn < 600 && !Showing("GameOverWinWnd"); ++turn) {
-      const std::string top = bot_->TopWindow();
-      if (top != "GameWnd") {
-        bot_->Run("tap " + top + "/_OkBtn");  // a first-time tip over the board
-        bot_->Frames(30);
-        continue;
+    if (command == "@win") {
+      for (int turn = 0; turn < 600; ++turn) {
+        const std::string top = bot_->TopWindow();
+        if (top == "TipsWnd" || top == "BomTipWnd" || top == "CuiziTipWnd" || top == "UFOTipWnd") {
+          bot_->Run("tap " + top + "/_OkBtn");  // a first-time tip over the board
+        } else if (top == "GameWnd") {
+          const std::optional<std::vector<int>> move = bot_->NextMove();
+          if (move) bot_->TapCells((*move)[0], (*move)[1], (*move)[2], (*move)[3]);
+        } else if (turn > 0) {
+          return;
+        }
+        bot_->Frames(45);
       }
-      const std::optional<std::vector<int>> move = bot_->NextMove();
-      if (move) bot_->TapCells((*move)[0], (*move)[1], (*move)[2], (*move)[3]);
-      bot_->Frames(move ? 45 : 30);
+    } else if (command == "@timeup") {
+      if (const std::optional<std::vector<int>> move = bot_->NextMove())
+        bot_->Run("tapcell " + std::to_string((*move)[0]) + " " + std::to_string((*move)[1]));
+      for (int s = 0; s < 600 && !Showing("ContinueWnd"); ++s) bot_->Wait(1000);
+    } else if (command == "@ad") {
+      for (int i = 0; i < 60 && !bot_->Shows("AdOverlay/closeBtn"); ++i) bot_->Wait(500);
+      bot_->Run("tap AdOverlay/closeBtn");
+    } else {
+      bot_->Run(command);
     }
   }
 
