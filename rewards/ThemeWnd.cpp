@@ -194,6 +194,9 @@ void ThemeWnd::RenderBg(int a, ui::GObject& obj) {
       break;
     default: UIUtil::SetPage(item, "status", 0); break;
   }
+  // A background still waiting for its jigsaw picture only shows what the picture will earn:
+  // a tap on it would lead nowhere, so it takes none (items are reused, hence both ways).
+  item->SetTouchable(data_.BackgroundState(a) != IThemeData::BgJigsaw);
   std::weak_ptr<int> life = life_;
   item->OnClick([this, life, a](ui::EventContext&) {
     if (!life.expired()) OnBgClick(a);

@@ -74,16 +74,23 @@ bool Touchable(const ui::GObject& obj) {
   return true;
 }
 
-// The buttons of a window a player can touch, as index paths under the window; one item of a
-// list stands for the others. The background holder is the picture behind, not a button.
+// Whether the centre of `obj` lies inside the list's view (an item scrolled out is not on screen).
+bool InView(const ui::GObject& obj, const ui::GObject& list) {
+  const ui::Vec2 centre = obj.LocalToRoot({obj.Width() / 2, obj.Height() / 2});
+  const ui::Vec2 low = list.LocalToRoot({0, 0}), high = list.LocalToRoot({list.Width(), list.Height()});
+  return centre.x >= low.x && centre.x <= high.x && centre.y >= low.y && centre.y <= high.y;
+}
+
+// The buttons of a window a player can touch, as index paths under the window; a list's items
+// count while they are in its view. The background holder is the picture behind, not a button.
 void Buttons(const ui::GComponent& c, const std::string& path, std::vector<std::string>& out) {
   for (int i = 0; i < c.NumChildren(); ++i) {
     const ui::GObject& child = *c.GetChildAt(i);
     if (!Touchable(child)) continue;
+    if (dynamic_cast<const ui::GList*>(&c) && !InView(child, c)) continue;
     const std::string p = path + "/" + std::to_string(i);
     if (dynamic_cast<const ui::GButton*>(&child) && child.Name() != "bg") out.push_back(p);
     if (auto* comp = dynamic_cast<const ui::GComponent*>(&child)) Buttons(*comp, p, out);
-    if (dynamic_cast<const ui::GList*>(&c)) break;
   }
 }
 
