@@ -134,7 +134,7 @@ struct Window {
   std::vector<std::string> open;  // commands from the main window of a returning player
   std::map<std::string, int> prefs;  // stored before the launch
   // Buttons that rightly do nothing here: the page already shown, an offer whose look (its own
-  // page) says it is not ready yet.
+  // page) says it is not ready yet, a button under a modal shade.
   std::set<std::string> idle = {};
 };
 
@@ -163,6 +163,12 @@ std::vector<Window> ShellWindows() {
       {"ThemeWnd", {"post OpenKUVThemeWnd 1 1"}, {}, {"_Tab/_Tab2"}},
       {"SignWnd", {"post OpenSignWnd"}, {}},
       {"SpinWnd", {"post OpenSpinWnd"}, {}},
+      // The wheel stopped by a video: the prize and its two claims, the close button dimmed
+      // beneath the prize's shade until one is taken.
+      {"SpinWnd", {"post OpenSpinWnd", "wait 3000", "tap SpinWnd/_Root/_SpinAdsBtn", "@ad", "wait 6000"}, {},
+       {"_Root/_CloseBtn"}},
+      // A set not yet reached, tapped in the theme window.
+      {"HandleUnlockWnd2", {"post OpenKUVThemeWnd 1 0", "wait 3000", "tap ThemeWnd/list/3"}, {}},
       {"FreeCoinsWnd", {"post OpenFreeCoins"}, {}},
       {"StopWnd", {"post OpenStopWnd"}, {}},
       {"ShareFriendWnd", {"post OpenShareFriend"}, {}},
@@ -318,7 +324,7 @@ void Audit(const std::vector<Window>& windows) {
       const std::string id = std::string(w.name) + "/" + names;
       if (effect.empty() && !idle) dead.push_back(id);
       // A tap that lands on something else says nothing about this button.
-      EXPECT_TRUE(reached) << id << ": the tap at its centre does not reach it";
+      EXPECT_TRUE(reached || idle) << id << ": the tap at its centre does not reach it";
       EXPECT_FALSE(idle && !effect.empty()) << id << " is listed as idle but leads somewhere: " << effect;
     }
     for (const std::string& name : w.idle)
