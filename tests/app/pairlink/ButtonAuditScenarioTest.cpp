@@ -103,6 +103,26 @@ ui::GObject* At(ui::GComponent& view, const std::string& indexPath) {
   return obj;
 }
 
+// The runner's path to `indexPath`: a name where it finds this very child, else the index
+// (the runner reads names first: a star called "2" is not the third child).
+std::string TapPath(ui::GComponent& view, const std::string& indexPath) {
+  std::string path;
+  ui::GObject* obj = &view;
+  for (const std::string& part : Split(indexPath, "/")) {
+    auto* comp = dynamic_cast<ui::GComponent*>(obj);
+    obj = comp ? comp->GetChildAt(std::stoi(part)) : nullptr;
+    if (!obj) return "";
+    if (!obj->Name().empty() && comp->GetChild(obj->Name()) == obj) {
+      path += "/" + obj->Name();
+    } else if (ui::GObject* named = comp->GetChild(part); !named || named == obj) {
+      path += "/" + part;
+    } else {
+      return "";
+    }
+  }
+  return path;
+}
+
 std::string NamePath(ui::GComponent& view, const std::string& indexPath) {
   std::string names;
   ui::GObject* obj = &view;
@@ -170,6 +190,9 @@ std::vector<Window> ShellWindows() {
       // A set not yet reached, tapped in the theme window.
       {"HandleUnlockWnd2", {"post OpenKUVThemeWnd 1 0", "wait 3000", "tap ThemeWnd/list/3"}, {}},
       {"FreeCoinsWnd", {"post OpenFreeCoins"}, {}},
+      {"GoodWnd", {"post OpenGoodWnd 1"}, {}},
+      // A player back on a later day: the day's gift over the main window.
+      {"DayRewardWnd", {}, {{"FirstLoginGame", 1}}},
       {"StopWnd", {"post OpenStopWnd"}, {}},
       {"ShareFriendWnd", {"post OpenShareFriend"}, {}},
       {"TipsWnd", {"post OpenTipsWnd"}, {}},
@@ -219,7 +242,9 @@ std::unique_ptr<Bot> Launch(const Window& w, const engine::test::TempDir& dir) {
 class Game {
 public:
   explicit Game(const Window& w) : bot_(Launch(w, dir_)) {
-    ok_ = bot_->WaitForWindow("MainWnd");
+    // The main window up, whatever the day's gifts put over it.
+    for (int i = 0; i < 120 && !Showing("MainWnd"); ++i) bot_->Frames(10);
+    ok_ = Showing("MainWnd") != nullptr;
     bot_->Frames(60);
     for (const std::string& c : w.open) Do(c);
     ok_ = ok_ && bot_->WaitForTop(w.name, 5000);
@@ -298,7 +323,9 @@ void Audit(const std::vector<Window>& windows) {
       std::set<std::string> noise;
       for (const auto& [k, v] : quiet1)
         if (quiet0.count(k) == 0 || quiet0.at(k) != v) noise.insert(k);
-      g.bot().Run(std::string("tap ") + w.name + b);
+      const std::string tap = TapPath(view, b.substr(1));
+      ASSERT_FALSE(tap.empty()) << w.name << b << ": no path the runner reads";
+      g.bot().Run(std::string("tap ") + w.name + tap);
       g.bot().Wait(Settle);
       const State after = Snapshot(g.bot());
       ++checked;
