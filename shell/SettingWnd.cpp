@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/bus/MsgBus.h"
+#include "framework/core/ScreenInfo.h"
 #include "framework/locale/LocaleMgr.h"
 #include "framework/ui/MText.h"
 #include "ui/GButton.h"
@@ -46,6 +47,7 @@ void SettingWnd::OnOpen() {
   BindSwitch(*view, "_MusicBtn", "声音", MsgId::GetBgSoundStatus, MsgId::SwitchBgSoundStatus);
   BindPost(*view, "_LgeBtn", "语言", MsgId::OpenLanguageWnd);
   BindPost(*view, "_StarBtn", "好评", MsgId::SendGood);
+  if (ui::GObject* star = view->GetChild("_StarBtn")) star->SetVisible(ScreenInfo::HasStorePage());
   RefreshLanguage();
 }
 

@@ -53,6 +53,12 @@ void ElsGameOverWnd::OnOpen() {
   bind("_RestatBtn", [this] { Leave(ClooseStatus::Restart); });
   bind("_HomeBtn", [this] { Leave(ClooseStatus::HOME); });
   bind("_StarBtn", [] { MsgBus::PostNil(MsgId::SendGood); });
+  if (ui::GObject* star = view->GetChild("_StarBtn")) {
+    star->SetVisible(ScreenInfo::HasStorePage());
+    // Alone on its row, the share button takes the middle of the two places.
+    if (ui::GObject* share = view->GetChild("_ShareBtn"); share && !star->Visible())
+      share->SetX((star->X() + share->X()) / 2);
+  }
   bind("_ShareBtn", [] { MsgBus::PostNil(MsgId::OnShare); });
   if (!firework_) {
     firework_ = Firework::Play();

@@ -28,5 +28,6 @@ void ScreenInfo::Reset() {
 }
 
 std::string ScreenInfo::PrivacyURL() { return Settings::Current().GetString("privacyUrl"); }
+bool ScreenInfo::HasStorePage() { return !Settings::Current().GetString("storePageUrl").empty(); }
 
 }  // namespace pl

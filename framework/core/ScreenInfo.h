@@ -36,6 +36,9 @@ public:
 
   // The privacy-policy page opened by the settings window ("privacyUrl" of the settings).
   static std::string PrivacyURL();
+  // Whether the installation names a store page ("storePageUrl"): without one, the buttons that
+  // send the player to the store have nowhere to go and are not shown.
+  static bool HasStorePage();
 
 private:
   static inline int width_ = 0;

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "framework/bus/MsgBus.h"
 #include "framework/config/Settings.h"
+#include "framework/core/ScreenInfo.h"
 #include "framework/ui/MText.h"
 #include "framework/ui/WndMgr.h"
 #include "services/bridge/ISDKUtils.h"
@@ -58,8 +59,7 @@ void MoreGameWnd2::OnOpen() {
   if (ui::GObject* start = view->GetChild("_StartBtn"))
     start->OnClick([](ui::EventContext&) { MsgBus::PostNil(MsgId::OnYoutube); });
   if (ui::GObject* more = view->GetChild("_MoreBtn")) {
-    // Without a store page the jump has nowhere to go: a button that does nothing is not shown.
-    more->SetVisible(!Settings::Current().GetString("storePageUrl").empty());
+    more->SetVisible(ScreenInfo::HasStorePage());
     more->OnClick([](ui::EventContext&) {
       if (SDKUtils::_inst) SDKUtils::_inst->JumpAppStore();
     });

@@ -146,8 +146,9 @@ std::string RootPath(const ui::GObject& obj) {
   return "root" + path;
 }
 
-// Stored running times, written as they tick: no sign of a tap.
-const std::set<std::string> Clocks{"pref BoxCurTime", "pref OnlinesBtn"};
+// Stored running times, written as they tick, and the note that the store was asked for (which
+// shows the player nothing by itself): no sign of a tap.
+const std::set<std::string> Clocks{"pref BoxCurTime", "pref OnlinesBtn", "pref _OpenedStore"};
 
 struct Window {
   const char* name;

@@ -11,6 +11,7 @@
 #include "blockpuzzle/windows/ElsPauseWnd.h"
 #include "blockpuzzle/windows/NewScoreWnd.h"
 #include "blockpuzzle/windows/NoMoveWnd.h"
+#include "framework/config/Settings.h"
 #include "framework/store/PlayerPrefsMgr.h"
 #include "framework/store/PrefKeys.h"
 #include "tests/blockpuzzle/windows/ElsWindowsWorld.h"
@@ -152,17 +153,26 @@ TEST(ElsGameOverWndTest, EitherButtonPaysTheCoinsThenTheInterstitialLeadsToItsOu
   }
 }
 
+// The rating button sends the player to the store page; an installation without one does not
+// show it, since a tap would lead nowhere.
 TEST(ElsGameOverWndTest, RateAndShareButtons) {
-  ElsWindowsWorld w;
-  ElsGameOverWnd wnd;
-  wnd.Open();
-  wnd.SetScore(10, 10, 0);
-  w.Seconds(0.5);
-  w.TapCentre(*Child(wnd, "_StarBtn"));
-  w.TapCentre(*Child(wnd, "_ShareBtn"));
-  EXPECT_EQ(w.probe->Count(MsgId::SendGood), 1);
-  EXPECT_EQ(w.probe->Count(MsgId::OnShare), 1);
-  EXPECT_TRUE(wnd.IsCreated());
+  const std::string kept = Settings::Current().GetString("storePageUrl");
+  for (const bool store : {true, false}) {
+    SCOPED_TRACE(store ? "store page" : "no store page");
+    Settings::Current().Set("storePageUrl", store ? "https://store.example.org" : "");
+    ElsWindowsWorld w;
+    ElsGameOverWnd wnd;
+    wnd.Open();
+    wnd.SetScore(10, 10, 0);
+    w.Seconds(0.5);
+    EXPECT_EQ(Child(wnd, "_StarBtn")->IsVisible(), store);
+    if (store) w.TapCentre(*Child(wnd, "_StarBtn"));
+    w.TapCentre(*Child(wnd, "_ShareBtn"));
+    EXPECT_EQ(w.probe->Count(MsgId::SendGood), store ? 1 : 0);
+    EXPECT_EQ(w.probe->Count(MsgId::OnShare), 1);
+    EXPECT_TRUE(wnd.IsCreated());
+  }
+  Settings::Current().Set("storePageUrl", kept);
 }
 
 TEST(NoMoveWndTest, ShowsItsTitleAndClosesAfterItsTransition) {
