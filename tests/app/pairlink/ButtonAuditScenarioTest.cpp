@@ -180,6 +180,17 @@ std::vector<Window> ShellWindows() {
       {"MoreGameWnd2", {"post MoreGameOpen"}, {}},
       {"DailyChallengeWnd", {"post OpenChallengeWnd"}, {}, {"_BottomBtn/_Challengebtn"}},
       {"TaskWnd", {"post OpenTaskWnd 0"}, {}, {"_Tab1"}},
+      {"TaskWnd", {"post OpenTaskWnd 0", "wait 3000", "tap TaskWnd/_Tab2"}, {}, {"_Tab2"}},  // achievements
+      // Stages won (the day's page opened first, as a player starts a stage from it): the three
+      // chests to claim, and the first chest's window.
+      {"DailyChallengeWnd",
+       {"post OpenChallengeWnd", "wait 1000", "post OpenChallengeWnd 1", "post OpenChallengeWnd 3",
+        "post OpenChallengeWnd 4"},
+       {},
+       {"_BottomBtn/_Challengebtn"}},
+      {"ChallengeRewardWnd",
+       {"post OpenChallengeWnd", "wait 1000", "post OpenChallengeWnd 1", "wait 3000", "tap DailyChallengeWnd/_Reward0"},
+       {}},
       {"ThemeWnd", {"post OpenKUVThemeWnd 1 0"}, {}, {"_Tab/_Tab1"}},
       {"ThemeWnd", {"post OpenKUVThemeWnd 1 1"}, {}, {"_Tab/_Tab2"}},
       {"SignWnd", {"post OpenSignWnd"}, {}},
