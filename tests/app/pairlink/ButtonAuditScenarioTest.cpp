@@ -197,7 +197,7 @@ std::vector<Window> ShellWindows() {
       {"SpinWnd", {"post OpenSpinWnd"}, {}},
       // The wheel stopped by a video: the prize and its two claims, the close button dimmed
       // beneath the prize's shade until one is taken.
-      {"SpinWnd", {"post OpenSpinWnd", "wait 3000", "tap SpinWnd/_Root/_SpinAdsBtn", "@ad", "wait 6000"}, {},
+      {"SpinWnd", {"post OpenSpinWnd", "wait 3000", "tap SpinWnd/_Root/_SpinAdsBtn", "wait 1000", "@ad", "wait 6000"}, {},
        {"_Root/_CloseBtn"}},
       // A set not yet reached, tapped in the theme window.
       {"HandleUnlockWnd2", {"post OpenKUVThemeWnd 1 0", "wait 3000", "tap ThemeWnd/list/3"}, {}},
@@ -271,7 +271,7 @@ public:
 private:
   // A runner command; "@win": the open board played to its end as the game bots play it;
   // "@timeup": the clock started by one tap, then left to run out; "@ad": the full-screen ad on
-  // the way watched to its end and closed.
+  // the way, if one is up, watched to its end and closed.
   void Do(const std::string& command) {
     if (command == "@win") {
       for (int turn = 0; turn < 600; ++turn) {
@@ -291,6 +291,7 @@ private:
         bot_->Run("tapcell " + std::to_string((*move)[0]) + " " + std::to_string((*move)[1]));
       for (int s = 0; s < 600 && !Showing("ContinueWnd"); ++s) bot_->Wait(1000);
     } else if (command == "@ad") {
+      if (!Showing("AdOverlay")) return;
       for (int i = 0; i < 60 && !bot_->Shows("AdOverlay/closeBtn"); ++i) bot_->Wait(500);
       bot_->Run("tap AdOverlay/closeBtn");
     } else {
